@@ -1,0 +1,17 @@
+# Copies each of FILES into DEST unless a file of that name (in any letter case) is
+# there already.
+file(MAKE_DIRECTORY "${DEST}")
+file(GLOB existing RELATIVE "${DEST}" "${DEST}/*")
+set(existing_upper "")
+foreach(e IN LISTS existing)
+  string(TOUPPER "${e}" u)
+  list(APPEND existing_upper "${u}")
+endforeach()
+foreach(f IN LISTS FILES)
+  get_filename_component(name "${f}" NAME)
+  string(TOUPPER "${name}" upper)
+  list(FIND existing_upper "${upper}" found)
+  if(found EQUAL -1)
+    file(COPY "${f}" DESTINATION "${DEST}")
+  endif()
+endforeach()
