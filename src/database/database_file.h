@@ -1,0 +1,33 @@
+#pragma once
+
+// The database file AOLLISTE.TXT: "[AOL-DATEN]", then per provider the seven lines
+// N:, A:, B:, S:, I:, G:, P: and an empty line. The reader is lenient (lines before
+// the header are skipped, keys in any case and order, unknown lines ignored); the
+// writer writes exactly that layout, so a file the program wrote reads back and writes
+// again byte for byte.
+
+#include <functional>
+#include <string>
+
+#include "database/provider_table.h"
+
+namespace navilot {
+
+inline constexpr const char* kDatabaseFileName = "AOLLISTE.TXT";
+inline constexpr const char* kDatabaseHeader = "[AOL-DATEN]";
+
+// The field a two-character line key stands for (the key already folded), or -1.
+int fieldOfKey(std::string_view key);
+
+// Reads the file into `table`. For every non-empty profile field read, `onProfileField`
+// gets its text (a second "P:" line in one record is handed over again). Throws
+// IoError when the file cannot be opened or read; the table then holds the records
+// read completely so far (one empty row when none).
+void readDatabase(const std::string& path, ProviderTable& table,
+                  const std::function<void(const std::string&)>& onProfileField);
+
+// Writes every row whose name or keywords are non-empty, replacing the file atomically.
+// Throws IoError; the old file then stays as it was.
+void writeDatabase(const std::string& path, const ProviderTable& table);
+
+}  // namespace navilot

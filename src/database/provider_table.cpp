@@ -1,0 +1,148 @@
+#include "database/provider_table.h"
+
+#include <algorithm>
+
+#include "platform/ansi.h"
+
+namespace navilot {
+namespace {
+
+struct FoldTables {
+  unsigned char umlaut[256];
+  unsigned char ascii[256];
+  FoldTables() {
+    for (int i = 0; i < 256; ++i) {
+      auto c = static_cast<unsigned char>(i);
+      ascii[i] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+      umlaut[i] = ascii[i];
+    }
+    umlaut[0xE4] = 0xC4;  // ä
+    umlaut[0xF6] = 0xD6;  // ö
+    umlaut[0xFC] = 0xDC;  // ü
+  }
+};
+const FoldTables kFold;
+
+}  // namespace
+
+unsigned char upCaseUmlautByte(unsigned char c) { return kFold.umlaut[c]; }
+
+std::string UpCaseUmlaut(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::string upCaseAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(kFold.ascii[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+int compareNames(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = kFold.ascii[static_cast<unsigned char>(a[i])];
+    unsigned char y = kFold.ascii[static_cast<unsigned char>(b[i])];
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+ProviderTable::ProviderTable() { rows_.push_back(std::make_unique<ProviderRow>()); }
+
+void ProviderTable::setRowCount(int count) {
+  count = std::max(count, 1);
+  auto n = static_cast<std::size_t>(count);
+  bool grows = n > rows_.size();
+  if (n < rows_.size()) {
+    rows_.resize(n);
+    if (outOfPlace_ >= count) outOfPlace_ = -1;
+  } else {
+    while (rows_.size() < n) rows_.push_back(std::make_unique<ProviderRow>());
+  }
+  if (grows) recheckOrder();
+}
+
+bool ProviderTable::fitsInOrder(int r) const {
+  const std::string& name = field(r, kName);
+  if (r > 0 && compareNames(field(r - 1, kName), name) > 0) return false;
+  if (r + 1 < rowCount() && compareNames(name, field(r + 1, kName)) > 0) return false;
+  return true;
+}
+
+void ProviderTable::recheckOrder() {
+  inOrder_ = true;
+  outOfPlace_ = -1;
+  for (int r = 1; r < rowCount(); ++r) {
+    if (compareNames(field(r - 1, kName), field(r, kName)) > 0) {
+      inOrder_ = false;
+      return;
+    }
+  }
+}
+
+void ProviderTable::setField(int row, int f, std::string text) {
+  if (text.size() > ansi::kMaxText) text.resize(ansi::kMaxText);
+  (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(f)] = std::move(text);
+  if (f != kName || !inOrder_) return;
+  if (outOfPlace_ == row) {
+    if (fitsInOrder(row)) outOfPlace_ = -1;
+  } else if (outOfPlace_ >= 0) {
+    // A second row changes while one is out of place: the order is no longer known.
+    inOrder_ = false;
+  } else if (!fitsInOrder(row)) {
+    outOfPlace_ = row;
+  }
+}
+
+int ProviderTable::nameOrderPosition(std::string_view name) const {
+  if (knownInNameOrder()) {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), name, [](const auto& row, std::string_view n) {
+      return compareNames((*row)[kName], n) < 0;
+    });
+    return static_cast<int>(it - rows_.begin());
+  }
+  for (int r = 0; r < rowCount(); ++r) {
+    if (compareNames(field(r, kName), name) >= 0) return r;
+  }
+  return rowCount();
+}
+
+void ProviderTable::insertRow(int p) {
+  p = std::clamp(p, 0, rowCount());
+  rows_.insert(rows_.begin() + p, std::make_unique<ProviderRow>());
+  if (!inOrder_) return;
+  if (outOfPlace_ >= 0) {
+    inOrder_ = false;
+  } else if (!fitsInOrder(p)) {
+    outOfPlace_ = p;
+  }
+}
+
+void ProviderTable::removeRow(int p) {
+  if (p < 0 || p >= rowCount()) return;
+  if (rowCount() == 1) {
+    *rows_[0] = ProviderRow{};
+    outOfPlace_ = -1;
+    inOrder_ = true;
+    return;
+  }
+  rows_.erase(rows_.begin() + p);
+  if (outOfPlace_ == p) {
+    outOfPlace_ = -1;
+  } else if (outOfPlace_ > p) {
+    --outOfPlace_;
+  }
+}
+
+void ProviderTable::assign(std::vector<ProviderRow> rows) {
+  rows_.clear();
+  rows_.reserve(std::max<std::size_t>(rows.size(), 1));
+  for (auto& r : rows) rows_.push_back(std::make_unique<ProviderRow>(std::move(r)));
+  if (rows_.empty()) rows_.push_back(std::make_unique<ProviderRow>());
+  recheckOrder();
+}
+
+}  // namespace navilot

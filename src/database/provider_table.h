@@ -1,0 +1,79 @@
+#pragma once
+
+// The Provider table: every provider of the database as one row of eight text fields.
+// It always has at least one row; a table without providers has one empty row.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace navilot {
+
+enum ProviderField : int {
+  kResultPos = 0,   // position in the current result list, set by the search only
+  kName = 1,        // "N:"
+  kKeywords = 2,    // "A:" keywords joined by ";"
+  kCategories = 3,  // "B:" two-letter category codes run together (and the import's mark)
+  kRegion = 4,      // "S:" one-letter region code
+  kInfo = 5,        // "I:"
+  kGField = 6,      // "G:" carried unchanged
+  kProfile = 7,     // "P:" profile names, each followed by one blank
+};
+inline constexpr int kFieldCount = 8;
+
+using ProviderRow = std::array<std::string, kFieldCount>;
+
+// a-z to A-Z and ä ö ü to Ä Ö Ü; every other byte stays (ß and accented letters too).
+std::string UpCaseUmlaut(std::string_view text);
+// The folding of one byte by `UpCaseUmlaut`.
+unsigned char upCaseUmlautByte(unsigned char c);
+// a-z to A-Z only.
+std::string upCaseAscii(std::string_view text);
+
+// Name order: bytes compared after folding a-z to A-Z; on a common beginning the
+// shorter text comes first. Returns <0, 0 or >0.
+int compareNames(std::string_view a, std::string_view b);
+
+class ProviderTable {
+ public:
+  ProviderTable();
+
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  // A value below 1 gives 1; rows beyond the new count are dropped, new rows are empty.
+  void setRowCount(int count);
+
+  const std::string& field(int row, int f) const { return (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(f)]; }
+  // Texts are cut to 255 bytes.
+  void setField(int row, int f, std::string text);
+  const ProviderRow& row(int r) const { return *rows_[static_cast<std::size_t>(r)]; }
+
+  // The first row whose name compares greater than or equal to `name`, or the row count
+  // when every name compares less.
+  int nameOrderPosition(std::string_view name) const;
+  // Moves the rows from p on down by one and leaves row p empty (0 <= p <= row count).
+  void insertRow(int p);
+  // Moves the rows below p up by one; a table of one row keeps it, emptied.
+  void removeRow(int p);
+
+  // Replaces the whole table (an empty vector gives one empty row).
+  void assign(std::vector<ProviderRow> rows);
+
+  // True while the rows are known to stand in name order, which lets the name-order
+  // position use binary search with the linear walk's result.
+  bool knownInNameOrder() const { return inOrder_ && outOfPlace_ < 0; }
+
+ private:
+  bool fitsInOrder(int r) const;
+  void recheckOrder();
+
+  // Pointers, so that an insert or removal moves one pointer a row instead of eight texts.
+  std::vector<std::unique_ptr<ProviderRow>> rows_;
+  bool inOrder_ = true;
+  // The one row that may stand out of name order in an otherwise ordered table (the
+  // row just inserted and not yet named), or -1.
+  int outOfPlace_ = -1;
+};
+
+}  // namespace navilot

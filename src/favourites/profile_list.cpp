@@ -1,0 +1,132 @@
+#include "favourites/profile_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "database/provider_table.h"
+
+namespace navilot {
+namespace {
+
+std::string trimBlanks(const std::string& s) {
+  std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Primary sort key of a byte: case and umlauts folded onto the base letter.
+unsigned char primary(unsigned char c) {
+  switch (c) {
+    case 0xC4: case 0xE4: return 'A';  // Ä ä
+    case 0xD6: case 0xF6: return 'O';  // Ö ö
+    case 0xDC: case 0xFC: return 'U';  // Ü ü
+    case 0xDF: return 'S';             // ß
+    default: return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+  }
+}
+
+bool sameName(const std::string& a, const std::string& b) { return upCaseAscii(a) == upCaseAscii(b); }
+
+}  // namespace
+
+int compareListText(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = primary(static_cast<unsigned char>(a[i]));
+    unsigned char y = primary(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  // Equal but for case or umlauts: a fixed order all the same.
+  return upCaseAscii(a).compare(upCaseAscii(b));
+}
+
+ProfileList::ProfileList() { reset(); }
+
+void ProfileList::reset() {
+  entries_.clear();
+  entries_.push_back(std::string(kStandardProfile) + ";0");
+}
+
+std::string ProfileList::nameOf(const std::string& entry) { return entry.substr(0, entry.find(';')); }
+
+long ProfileList::countOf(const std::string& entry) {
+  std::size_t semi = entry.find(';');
+  if (semi == std::string::npos) return 0;
+  return std::strtol(entry.c_str() + semi + 1, nullptr, 10);
+}
+
+void ProfileList::insertSorted(std::string entry) {
+  auto at = std::upper_bound(entries_.begin(), entries_.end(), entry,
+                             [](const std::string& a, const std::string& b) { return compareListText(a, b) < 0; });
+  entries_.insert(at, std::move(entry));
+}
+
+void ProfileList::PrivComboAdd(const std::string& names) {
+  std::string text = upCaseAscii(trimBlanks(names));
+  while (!text.empty()) {
+    std::size_t blank = text.find(' ');
+    std::string name = text.substr(0, blank);
+    text = blank == std::string::npos ? std::string() : text.substr(blank + 1);
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
+    if (it != entries_.end()) {
+      *it = nameOf(*it) + ";" + std::to_string(countOf(*it) + 1);
+    } else {
+      insertSorted(name + ";1");
+    }
+  }
+}
+
+void ProfileList::PrivComboSub(const std::string& name) {
+  const std::string wanted = upCaseAscii(trimBlanks(name));
+  for (std::size_t i = entries_.size(); i-- > 0;) {
+    if (!sameName(nameOf(entries_[i]), wanted)) continue;
+    long left = countOf(entries_[i]) - 1;
+    bool standard = sameName(nameOf(entries_[i]), kStandardProfile);
+    if (left > 0) {
+      entries_[i] = nameOf(entries_[i]) + ";" + std::to_string(left);
+    } else if (left == 0) {
+      if (standard) {
+        entries_[i] = std::string(kStandardProfile) + ";0";
+      } else {
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+}
+
+void ProfileList::PrivComboClear(const std::string& name) {
+  const std::string wanted = upCaseAscii(trimBlanks(name));
+  for (std::size_t i = entries_.size(); i-- > 0;) {
+    if (!sameName(nameOf(entries_[i]), wanted)) continue;
+    if (sameName(nameOf(entries_[i]), kStandardProfile)) {
+      entries_[i] = std::string(kStandardProfile) + ";0";
+    } else {
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+std::vector<std::string> ProfileList::names() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const auto& e : entries_) out.push_back(nameOf(e));
+  return out;
+}
+
+int ProfileList::preselectIndex(const std::vector<std::string>& items, const std::string& preselect) {
+  const std::string wanted = upCaseAscii(preselect);
+  int found = -1;
+  if (!wanted.empty()) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].find(wanted) != std::string::npos) found = static_cast<int>(i);
+    }
+  }
+  if (found >= 0) return found;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].find(kStandardProfile) != std::string::npos) found = static_cast<int>(i);
+  }
+  return found;
+}
+
+}  // namespace navilot

@@ -1,0 +1,53 @@
+#pragma once
+
+// The profile list: one entry "NAME;count" per favourite profile, kept sorted over the
+// whole entry text without regard to case (AUTO;3 before AUTOS;1 before STANDARD;0).
+// It is never stored; reading the database rebuilds it from the profile fields.
+// STANDARD is always there.
+
+#include <string>
+#include <vector>
+
+namespace navilot {
+
+inline constexpr const char* kStandardProfile = "STANDARD";
+
+class ProfileList {
+ public:
+  ProfileList();
+
+  // Empties the list and puts "STANDARD;0" in it.
+  void reset();
+
+  // Counts one member into each blank-separated name of `names` (upper-cased),
+  // inserting "NAME;1" for a name not yet listed.
+  void PrivComboAdd(const std::string& names);
+  // Counts one member out of `name`; a profile other than STANDARD whose count reaches
+  // 0 leaves the list.
+  void PrivComboSub(const std::string& name);
+  // Removes the profile `name`; STANDARD stays with the count 0.
+  void PrivComboClear(const std::string& name);
+
+  const std::vector<std::string>& entries() const { return entries_; }
+  int count() const { return static_cast<int>(entries_.size()); }
+  // The name parts of the entries, in list order.
+  std::vector<std::string> names() const;
+
+  // The item that `CopyPrivCombo` selects among `items`: the last one containing the
+  // upper-cased `preselect` (an empty preselect never matches), else the last one
+  // containing "STANDARD", else -1.
+  static int preselectIndex(const std::vector<std::string>& items, const std::string& preselect);
+
+ private:
+  void insertSorted(std::string entry);
+  static std::string nameOf(const std::string& entry);
+  static long countOf(const std::string& entry);
+
+  std::vector<std::string> entries_;
+};
+
+// Sort order of the sorted list boxes: letters alphabetically without regard to case,
+// umlauts beside their base letter. Returns <0, 0 or >0.
+int compareListText(const std::string& a, const std::string& b);
+
+}  // namespace navilot

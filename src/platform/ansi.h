@@ -1,0 +1,46 @@
+#pragma once
+
+// Texts of the program are std::string holding Windows-1252 bytes, so files stay
+// byte-exact. These helpers convert at the edges: to QString for widgets, and from
+// UTF-8 source literals for the program's own constant texts.
+
+#include <QString>
+#include <QValidator>
+#include <string>
+#include <string_view>
+
+namespace navilot::ansi {
+
+// Longest text the program keeps anywhere.
+inline constexpr std::size_t kMaxText = 255;
+
+// Windows-1252 bytes to Unicode. The five bytes that the code page leaves undefined map
+// to the C1 control of the same number, so every byte survives a round trip.
+QString toQString(std::string_view bytes);
+
+// Unicode to Windows-1252. A character the code page cannot hold becomes '?'; the edit
+// fields use `AnsiValidator`, so that happens only for text that did not come from them.
+std::string fromQString(const QString& text);
+
+// A UTF-8 literal of the program's own texts (umlauts, ß) as Windows-1252 bytes.
+std::string fromUtf8(std::string_view utf8);
+
+// Windows-1252 bytes to UTF-8 (for test diagnostics and the like).
+std::string toUtf8(std::string_view bytes);
+
+bool representable(QChar c);
+
+// Accepts only characters of the code page, so what the user sees is what is stored.
+class AnsiValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};
+
+// Cuts a text to the program's limit of 255 bytes.
+inline std::string cut255(std::string text) {
+  if (text.size() > kMaxText) text.resize(kMaxText);
+  return text;
+}
+
+}  // namespace navilot::ansi

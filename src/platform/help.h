@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's help: NAVILOT.HLP beside the program, an HTML document with a contents
+// page and numbered topics (anchors "contents" and "topic-N"). It opens in a window of
+// its own that stays usable while a modal dialog is open, because it is a window of the
+// active dialog.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QTextBrowser;
+
+namespace navilot::help {
+
+inline constexpr int kContents = 0;
+
+// The help file's name; looked up in the program directory without regard to case.
+void setFileName(const std::string& name);
+std::string fileName();
+
+void showContents();
+void showTopic(int topic);
+
+// Test seam: with a recorder set, requests are recorded instead of opening a window.
+struct Request {
+  std::string file;
+  int topic = kContents;
+};
+void setRecorder(std::function<void(const Request&)> recorder);
+
+// The viewer window (exposed for tests of the viewer itself).
+class HelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HelpWindow(QWidget* parent);
+  // Loads `path` and shows the topic (kContents for the contents page). Returns false
+  // when the file could not be read; the window then says so itself.
+  bool open(const std::string& path, int topic);
+  QString shownText() const;
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace navilot::help

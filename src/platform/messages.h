@@ -1,0 +1,75 @@
+#pragma once
+
+// The program's message boxes, with German captions and buttons, and the hourglass
+// cursor. Texts are Windows-1252 bytes as everywhere in the program.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace navilot {
+class IoError;
+}
+
+namespace navilot::messages {
+
+enum class Icon { None, Information, Question, Warning, Stop };
+enum class Button { Ok, Cancel, Yes, No };
+
+// One box as it is shown; also what the test seam sees.
+struct Box {
+  Icon icon = Icon::None;
+  QString caption;
+  QString text;
+  std::vector<Button> buttons;
+  Button defaultButton = Button::Ok;
+};
+
+// "&OK", "Abbruch", "&Ja", "&Nein".
+QString buttonText(Button b);
+
+// The application title, the caption of the file-error box ("Navilot10" for NAVILOT).
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
+// Shows a box and returns the button the user chose (Esc or the close box choose the
+// last button, which is Cancel or No where the box has one).
+Button show(const Box& box);
+
+// The four kinds of the program.
+void information(const std::string& text);               // "Information", "&OK"
+bool confirmation(const std::string& text);              // "Bestätigen", "&Ja"/"&Nein"; true on Yes
+void warning(const std::string& text);                   // "Warnung", "&OK"
+bool warningQuestion(const std::string& text);           // "Warnung", "&Ja"/"&Nein"; true on Yes
+void error(const std::string& text);                     // "Fehler", "&OK"
+
+// The platform's error box for a file or printer error: stop icon, the application
+// title as caption, the error's text followed by a full stop.
+void fileError(int dosCode);
+void fileError(const IoError& e);
+// The same box for any other text (a conversion error, say), full stop added.
+void platformError(const QString& text);
+
+// Test seam: when set, boxes are not shown; the hook gets each box and answers it.
+void setAnswerHook(std::function<Button(const Box&)> hook);
+
+}  // namespace navilot::messages
+
+namespace navilot {
+
+// Shows the hourglass over the application while it lives.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+  // Test seam: how many hourglasses were shown since the start, and whether one is up.
+  static int timesShown();
+  static bool active();
+};
+
+}  // namespace navilot

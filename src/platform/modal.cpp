@@ -1,0 +1,71 @@
+#include "platform/modal.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace navilot {
+namespace {
+std::function<void(Form&)>& driver() {
+  static std::function<void(Form&)> d;
+  return d;
+}
+}  // namespace
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+  setModal(true);
+  setSizeGripEnabled(false);
+}
+
+void Form::reject() {
+  // Esc: the cancel button is pressed, so that its handler runs.
+  if (cancelButton_ && cancelButton_->isEnabled() && cancelButton_->isVisible()) {
+    cancelButton_->click();
+  } else if (!cancelButton_) {
+    QDialog::done(QDialog::Rejected);
+  }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (isVisible()) {
+    FormCloseCommand();
+    QDialog::done(QDialog::Rejected);
+  }
+  event->accept();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!shownMaximized_) modal::centreOnScreen(*this);
+}
+
+int showModal(Form& form) {
+  form.setResult(0);
+  if (form.shownMaximized()) {
+    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+  } else {
+    form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
+  }
+  form.FormActivate();
+  if (driver()) {
+    form.show();
+    driver()(form);
+    if (form.isVisible()) form.close();
+    return form.result();
+  }
+  return form.exec();
+}
+
+namespace modal {
+void setDriver(std::function<void(Form&)> d) { driver() = std::move(d); }
+
+void centreOnScreen(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area = screen->availableGeometry();
+  QRect frame = window.frameGeometry();
+  window.move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + (window.pos() - frame.topLeft()));
+}
+}  // namespace modal
+
+}  // namespace navilot

@@ -1,0 +1,62 @@
+#pragma once
+
+// Modal windows of the program. A form's activation handler runs exactly once each time
+// it is shown, before it takes input; boxes and dialogs opened from it do not run it
+// again. Enter presses the default button, Esc presses the cancel button (whose handler
+// runs), and the close box is the window's close command, which several dialogs treat
+// differently from their cancel button.
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <functional>
+
+namespace navilot {
+
+class Form : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Form(QWidget* parent = nullptr);
+
+  // Runs each time the form is shown by `showModal`.
+  virtual void FormActivate() {}
+
+  // The button that Esc presses.
+  void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+  QAbstractButton* cancelButton() const { return cancelButton_; }
+
+  // Shown maximized instead of centred at its own size.
+  void setShownMaximized(bool on) { shownMaximized_ = on; }
+  bool shownMaximized() const { return shownMaximized_; }
+
+  // Ends the modal showing (what a button handler calls to close the form).
+  void closeForm() { QDialog::done(QDialog::Accepted); }
+
+ protected:
+  // The window's close command (close box, system menu, Alt+F4). Closes the form and
+  // does nothing else unless a form says otherwise.
+  virtual void FormCloseCommand() {}
+
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QAbstractButton* cancelButton_ = nullptr;
+  bool shownMaximized_ = false;
+};
+
+// Shows `form` modally: its activation handler, then its own message loop until it
+// closes. Returns the form's QDialog result.
+int showModal(Form& form);
+
+namespace modal {
+// Test seam: with a driver set, `showModal` runs the activation handler, shows the form
+// without a message loop of its own and hands it to the driver, which sets controls and
+// presses buttons; a form still open afterwards is closed with its close command.
+void setDriver(std::function<void(Form&)> driver);
+// Moves a window to the centre of its screen.
+void centreOnScreen(QWidget& window);
+}  // namespace modal
+
+}  // namespace navilot

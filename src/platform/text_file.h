@@ -1,0 +1,119 @@
+#pragma once
+
+// Line-oriented text files as the program keeps them: read line by line (at most 255
+// bytes a line, the rest skipped; CR LF and a lone LF end a line), written whole with
+// CR LF and put in place atomically, so a failed save never destroys the old file.
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace navilot {
+
+// A file or printer error, carrying the DOS error code whose German text the error box
+// shows (2 "Datei nicht gefunden", 101 "Kapazität des Datenträgers erschöpft", ...).
+class IoError : public std::runtime_error {
+ public:
+  explicit IoError(int code);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// A text that had to be a whole number and was not.
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(const std::string& text);
+};
+
+inline constexpr int kDosFileNotFound = 2;
+inline constexpr int kDosPathNotFound = 3;
+inline constexpr int kDosTooManyFiles = 4;
+inline constexpr int kDosAccessDenied = 5;
+inline constexpr int kDosInvalidDrive = 15;
+inline constexpr int kDosReadPastEof = 100;
+inline constexpr int kDosDiskFull = 101;
+inline constexpr int kDosInvalidNumber = 106;
+inline constexpr int kDosOtherIo = 162;
+
+// The DOS error code that stands for an errno value.
+int dosCodeFromErrno(int err);
+
+// The German text for a DOS error code, without the closing full stop (Windows-1252).
+std::string dosErrorText(int code);
+
+// Reads a file line by line. Opening throws IoError when the file cannot be opened.
+class LineReader {
+ public:
+  static constexpr std::size_t kMaxLine = 255;
+
+  explicit LineReader(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // True when no byte is left to read.
+  bool eof();
+  // The next line without its end, cut to 255 bytes; an empty text at the end of the
+  // file. Throws IoError on a read error.
+  std::string readLine();
+
+ private:
+  int fill();  // reads the next block; returns the number of bytes read
+
+  int fd_ = -1;
+  char buffer_[65536];
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool atEnd_ = false;
+};
+
+// Reads the whole file and splits it into lines by the reader's rules.
+std::string readWholeFile(const std::string& path);
+
+// Writes a file anew: the text goes into a temporary file beside the target, which is
+// flushed and then renamed over it. Until `commit` has succeeded the old file stays as
+// it was; a writer destroyed without commit removes its temporary file. A target that
+// exists write-protected (no write bit, whatever the user) is refused as access denied,
+// as the old system did. A symbolic link is written through to its target, and the
+// target keeps its permissions.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void write(std::string_view bytes);
+  void writeLine(std::string_view line) {
+    write(line);
+    write("\r\n");
+  }
+  void commit();
+
+  const std::string& targetPath() const { return target_; }
+
+ private:
+  void flushBuffer();
+  void discard();
+
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  std::string buffer_;
+  bool committed_ = false;
+};
+
+// Test seam: makes the n-th occurrence (counting from 1 after `arm`) of one step of the
+// file layer fail with a chosen errno.
+namespace faults {
+enum class Step { Create, Write, Flush, Rename, Read };
+void arm(Step step, int nth, int err);
+void reset();
+// Called by the file layer before each step; returns the errno to fail with, or 0.
+int check(Step step);
+}  // namespace faults
+
+}  // namespace navilot

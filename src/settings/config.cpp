@@ -1,0 +1,32 @@
+#include "settings/config.h"
+
+#include "database/provider_table.h"
+#include "platform/ansi.h"
+#include "platform/profile.h"
+
+namespace navilot {
+
+void ConfigRead(const std::string& path, ProgramValues& values) {
+  std::string directory;
+  std::string splash = "TRUE";
+  try {
+    IniFile ini(path);
+    directory = ini.get(kConfigSection, kClientDirectoryKey, "");
+    splash = ini.get(kConfigSection, kSplashKey, "TRUE");
+  } catch (const std::exception&) {
+    // The old profile functions answered the defaults for a file they could not read.
+  }
+  values.clientDirectory = ansi::cut255(directory);
+  values.splashSwitch = upCaseAscii(splash) == "TRUE" ? 1 : 0;
+}
+
+void WriteConfig(const std::string& path, const ProgramValues& values) {
+  IniFile ini(path);
+  ini.set(kConfigSection, kClientDirectoryKey, values.clientDirectory);
+  ini.set(kConfigSection, kSplashKey, values.splashSwitch == 1 ? "True" : "False");
+  ini.save();
+}
+
+std::string cannotWriteMessage(const std::string& path) { return "Kann nicht nach " + ansi::fromUtf8(path) + " schreiben"; }
+
+}  // namespace navilot

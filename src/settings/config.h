@@ -1,0 +1,28 @@
+#pragma once
+
+// NVCONFIG.INI beside the program: section "KONFIGURATION" with the AOL client
+// directory ("Decoderverzeichnis") and the welcome-page switch ("Splash-Anzeige").
+
+#include <string>
+
+#include "database/program_values.h"
+
+namespace navilot {
+
+inline constexpr const char* kConfigFileName = "NVCONFIG.INI";
+inline constexpr const char* kConfigSection = "KONFIGURATION";
+inline constexpr const char* kClientDirectoryKey = "Decoderverzeichnis";
+inline constexpr const char* kSplashKey = "Splash-Anzeige";
+
+// Reads both settings; whatever is missing (file, section, key) takes its default:
+// an empty directory and the switch 1. A file that cannot be read counts as missing.
+void ConfigRead(const std::string& path, ProgramValues& values);
+
+// Writes both keys, the directory first, keeping every other line of the file.
+// Throws IoError; the file then stays as it was.
+void WriteConfig(const std::string& path, const ProgramValues& values);
+
+// "Kann nicht nach %s schreiben" with the file's host path, as a Windows-1252 text.
+std::string cannotWriteMessage(const std::string& path);
+
+}  // namespace navilot

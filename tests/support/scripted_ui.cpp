@@ -1,0 +1,76 @@
+#include "support/scripted_ui.h"
+
+#include <QDir>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ansi.h"
+#include "platform/program_dir.h"
+#include "platform/text_file.h"
+
+namespace navilot::test {
+
+ScriptedUi::ScriptedUi() {
+  messages::setAnswerHook([this](const messages::Box& box) {
+    boxes_.push_back(box);
+    if (answers_.empty()) return box.defaultButton;
+    messages::Button b = answers_.front();
+    answers_.pop_front();
+    return b;
+  });
+  modal::setDriver([this](Form& form) {
+    forms_.push_back(form.metaObject()->className());
+    if (handlers_.empty()) {
+      ADD_FAILURE() << "unexpected dialog " << form.metaObject()->className();
+      return;
+    }
+    auto h = std::move(handlers_.front());
+    handlers_.pop_front();
+    h(form);
+  });
+  help::setRecorder([this](const help::Request& r) { help_.push_back(r); });
+}
+
+ScriptedUi::~ScriptedUi() {
+  messages::setAnswerHook(nullptr);
+  modal::setDriver(nullptr);
+  help::setRecorder(nullptr);
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were not used";
+  EXPECT_TRUE(handlers_.empty()) << handlers_.size() << " scripted dialogs were not shown";
+}
+
+std::vector<std::string> ScriptedUi::boxTexts() const {
+  std::vector<std::string> out;
+  for (const auto& b : boxes_) out.push_back(b.text.toStdString());
+  return out;
+}
+
+ProgramDir::ProgramDir() { program_dir::setDirectory(path()); }
+ProgramDir::~ProgramDir() { program_dir::setDirectory(""); }
+
+std::string ProgramDir::path() const { return dir_.path().toStdString() + "/"; }
+
+void ProgramDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(path() + name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ProgramDir::read(const std::string& name) const { return readWholeFile(path() + name); }
+
+bool ProgramDir::exists(const std::string& name) const { return QFile::exists(QString::fromStdString(path() + name)); }
+
+std::vector<std::string> ProgramDir::files() const {
+  std::vector<std::string> out;
+  for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name)) out.push_back(f.toStdString());
+  return out;
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+std::string cp(const std::string& utf8) { return ansi::fromUtf8(utf8); }
+
+}  // namespace navilot::test
