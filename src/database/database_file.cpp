@@ -31,10 +31,12 @@ int fieldOfKey(std::string_view key) {
 }
 
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField) {
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened) {
   std::vector<ProviderRow> rows;
+  if (opened) *opened = false;
   try {
     LineReader in(path);
+    if (opened) *opened = true;
     while (!in.eof()) {
       if (in.readLine() == kDatabaseHeader) break;
     }

@@ -22,9 +22,10 @@ int fieldOfKey(std::string_view key);
 // Reads the file into `table`. For every non-empty profile field read, `onProfileField`
 // gets its text (a second "P:" line in one record is handed over again). Throws
 // IoError when the file cannot be opened or read; the table then holds the records
-// read completely so far (one empty row when none).
+// read completely so far (one empty row when none). `opened` tells whether the file
+// had been opened when it failed.
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField);
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened = nullptr);
 
 // Writes every row whose name or keywords are non-empty, replacing the file atomically.
 // Throws IoError; the old file then stays as it was.

@@ -7,10 +7,11 @@
 namespace navilot {
 namespace {
 
+// Built at compile time, so other files' static tables can use them safely.
 struct FoldTables {
   unsigned char umlaut[256];
   unsigned char ascii[256];
-  FoldTables() {
+  constexpr FoldTables() : umlaut(), ascii() {
     for (int i = 0; i < 256; ++i) {
       auto c = static_cast<unsigned char>(i);
       ascii[i] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
@@ -21,7 +22,7 @@ struct FoldTables {
     umlaut[0xFC] = 0xDC;  // ü
   }
 };
-const FoldTables kFold;
+constexpr FoldTables kFold;
 
 }  // namespace
 

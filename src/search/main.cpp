@@ -1,6 +1,10 @@
 #include <QApplication>
 
+#include "search/navilot_app.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  navilot::NavilotApp navilot;
+  navilot.show();
+  return app.exec();
 }

@@ -2,6 +2,9 @@
 
 #include "database/provider_table.h"
 #include "platform/ansi.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "platform/text_file.h"
 #include "platform/profile.h"
 
 namespace navilot {
@@ -28,5 +31,20 @@ void WriteConfig(const std::string& path, const ProgramValues& values) {
 }
 
 std::string cannotWriteMessage(const std::string& path) { return "Kann nicht nach " + ansi::fromUtf8(path) + " schreiben"; }
+
+}  // namespace navilot
+
+namespace navilot {
+
+bool saveConfig(const ProgramValues& values) {
+  const std::string path = program_dir::file(kConfigFileName);
+  try {
+    WriteConfig(path, values);
+    return true;
+  } catch (const IoError&) {
+    messages::error(cannotWriteMessage(path));
+    return false;
+  }
+}
 
 }  // namespace navilot

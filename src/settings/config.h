@@ -22,6 +22,10 @@ void ConfigRead(const std::string& path, ProgramValues& values);
 // Throws IoError; the file then stays as it was.
 void WriteConfig(const std::string& path, const ProgramValues& values);
 
+// Writes NVCONFIG.INI from `values`; when that fails, shows "Kann nicht nach %s
+// schreiben" and returns false.
+bool saveConfig(const ProgramValues& values);
+
 // "Kann nicht nach %s schreiben" with the file's host path, as a Windows-1252 text.
 std::string cannotWriteMessage(const std::string& path);
 

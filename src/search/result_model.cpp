@@ -1,0 +1,42 @@
+#include "search/result_model.h"
+
+#include "platform/ansi.h"
+#include "search/search_core.h"
+
+namespace navilot {
+
+ResultModel::ResultModel(const ProviderTable& table, QObject* parent) : QAbstractListModel(parent), table_(table) {}
+
+int ResultModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
+
+QVariant ResultModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= shown_) return {};
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  int r = rows_[static_cast<std::size_t>(index.row())];
+  if (r >= table_.rowCount()) return {};
+  return ansi::toQString(resultLine(table_.row(r)));
+}
+
+void ResultModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  shown_ = 0;
+  endResetModel();
+}
+
+void ResultModel::flush() {
+  int total = static_cast<int>(rows_.size());
+  if (total == shown_) return;
+  beginInsertRows(QModelIndex(), shown_, total - 1);
+  shown_ = total;
+  endInsertRows();
+}
+
+std::vector<std::string> ResultModel::lines() const {
+  std::vector<std::string> out;
+  out.reserve(rows_.size());
+  for (int r : rows_) out.push_back(resultLine(table_.row(r)));
+  return out;
+}
+
+}  // namespace navilot

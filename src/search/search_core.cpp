@@ -1,0 +1,193 @@
+#include "search/search_core.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "database/vocabularies.h"
+#include "platform/ansi.h"
+
+namespace navilot {
+namespace {
+
+constexpr std::size_t kNameColumn = 46;
+constexpr std::size_t kKeywordColumn = 50;
+
+// UpCaseUmlaut as a table, so the walk folds a byte with one look-up.
+struct Fold {
+  std::array<unsigned char, 256> t{};
+  constexpr Fold() {
+    for (int i = 0; i < 256; ++i) {
+      auto c = static_cast<unsigned char>(i);
+      t[static_cast<std::size_t>(i)] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+    }
+    t[0xE4] = 0xC4;
+    t[0xF6] = 0xD6;
+    t[0xFC] = 0xDC;
+  }
+};
+constexpr Fold kFold;
+
+bool hasNewProviderMark(std::string_view categories) { return categories.find(kNewProviderMark) != std::string_view::npos; }
+
+// The part of `keywords` that GetMinKennwort chooses, as [begin, length) and its index.
+struct Choice {
+  std::size_t begin = 0;
+  std::size_t length = 0;
+  std::size_t index = 0;
+};
+
+template <typename F>
+void forEachPart(std::string_view k, F&& f) {
+  std::size_t start = 0;
+  std::size_t index = 0;
+  for (;;) {
+    std::size_t semi = k.find(';', start);
+    std::size_t end = semi == std::string_view::npos ? k.size() : semi;
+    f(start, end - start, index++);
+    if (semi == std::string_view::npos) break;
+    start = semi + 1;
+  }
+}
+
+Choice chooseShortest(std::string_view k) {
+  Choice c;
+  bool haveChoice = false;
+  forEachPart(k, [&](std::size_t b, std::size_t len, std::size_t i) {
+    if (!haveChoice || c.length == 0 || len < c.length) {
+      c = Choice{b, len, i};
+      haveChoice = true;
+    }
+  });
+  return c;
+}
+
+}  // namespace
+
+const std::string& criterionName(int position) {
+  static const std::array<std::string, kCriterionCount> names = {
+      "A - Z", "Name", "Kennwort", "Branche", "Land/Region", "Infos", "Neu", "Priv. Favoriten"};
+  return names.at(static_cast<std::size_t>(position));
+}
+
+std::string letterSelection(int position) {
+  if (position == kOtherLetters) return "Sonstige";
+  return std::string(1, static_cast<char>('A' + position)) + "..";
+}
+
+bool containsFolded(std::string_view hay, std::string_view needle) {
+  if (needle.empty() || needle.size() > hay.size()) return false;
+  const auto first = static_cast<unsigned char>(needle[0]);
+  const std::size_t last = hay.size() - needle.size();
+  const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
+  const auto* n = reinterpret_cast<const unsigned char*>(needle.data());
+  for (std::size_t i = 0; i <= last; ++i) {
+    if (kFold.t[h[i]] != first) continue;
+    std::size_t j = 1;
+    while (j < needle.size() && kFold.t[h[i + j]] == n[j]) ++j;
+    if (j == needle.size()) return true;
+  }
+  return false;
+}
+
+PreparedQuery::PreparedQuery(const SearchQuery& q) : criterion_(q.criterion), selection_(q.selection) {
+  switch (criterion_) {
+    case kCritName:
+    case kCritKennwort:
+    case kCritInfos: needle_ = UpCaseUmlaut(q.searchText); break;
+    case kCritBranche:
+      if (selection_ >= 0 && selection_ < kCategoryCount) needle_ = categoryCode(selection_);
+      break;
+    case kCritRegion:
+      if (selection_ >= 0 && selection_ < kRegionCount) needle_ = regionCode(selection_);
+      break;
+    case kCritFavoriten:
+      if (selection_ >= 0) needle_ = upCaseAscii(q.selectionText);
+      break;
+    default: break;
+  }
+}
+
+bool PreparedQuery::matchesFields(const ProviderRow& row) const {
+  switch (criterion_) {
+    case kCritAtoZ: {
+      if (selection_ < 0 || selection_ >= kLetterSelections) return false;
+      const std::string& name = row[kName];
+      if (selection_ == kOtherLetters) {
+        if (name.empty()) return true;
+        unsigned char c = kFold.t[static_cast<unsigned char>(name[0])];
+        return (c < 'A' || c > 'Z') && c != 0xC4 && c != 0xD6 && c != 0xDC;
+      }
+      if (name.empty()) return false;
+      unsigned char c = kFold.t[static_cast<unsigned char>(name[0])];
+      auto letter = static_cast<unsigned char>('A' + selection_);
+      return c == letter || (letter == 'A' && c == 0xC4) || (letter == 'O' && c == 0xD6) || (letter == 'U' && c == 0xDC);
+    }
+    case kCritName: return containsFolded(row[kName], needle_);
+    case kCritKennwort: {
+      // Keywords, one blank and the categories, cut to 255 like every text.
+      const std::string& k = row[kKeywords];
+      const std::string& b = row[kCategories];
+      if (containsFolded(k, needle_)) return true;
+      if (needle_.empty()) return false;
+      thread_local std::string joined;
+      joined.assign(k);
+      joined.push_back(' ');
+      joined.append(b);
+      if (joined.size() > ansi::kMaxText) joined.resize(ansi::kMaxText);
+      return containsFolded(joined, needle_);
+    }
+    case kCritBranche:
+      return !needle_.empty() && row[kCategories].find(needle_) != std::string::npos;
+    case kCritRegion: return !needle_.empty() && row[kRegion].find(needle_) != std::string::npos;
+    case kCritInfos: return containsFolded(row[kInfo], needle_);
+    case kCritNeu:
+      // The providers of the latest import: they carry the import's mark.
+      return hasNewProviderMark(row[kCategories]);
+    case kCritFavoriten: return !needle_.empty() && row[kProfile].find(needle_) != std::string::npos;
+    default: return false;
+  }
+}
+
+bool PreparedQuery::matches(const ProviderRow& row) const {
+  if (row[kName].empty() && row[kKeywords].empty()) return false;
+  return matchesFields(row);
+}
+
+std::string GetMinKennwort(std::string_view keywords) {
+  Choice c = chooseShortest(keywords);
+  return std::string(keywords.substr(c.begin, c.length));
+}
+
+std::string GetWeitereKennworte(std::string_view keywords) {
+  Choice c = chooseShortest(keywords);
+  std::string out;
+  bool first = true;
+  forEachPart(keywords, [&](std::size_t b, std::size_t len, std::size_t i) {
+    if (i == c.index) return;
+    if (!first) out += "; ";
+    out.append(keywords.substr(b, len));
+    first = false;
+  });
+  std::size_t lead = out.find_first_not_of(' ');
+  return lead == std::string::npos ? std::string() : out.substr(lead);
+}
+
+std::string resultLine(const ProviderRow& row) {
+  const std::string& name = row[kName];
+  std::string line = name.substr(0, std::min(name.size(), kNameColumn));
+  line.resize(kKeywordColumn, ' ');
+  line += GetMinKennwort(row[kKeywords]);
+  return ansi::cut255(std::move(line));
+}
+
+std::string regionNameOfField(std::string_view field) {
+  std::string name;
+  if (field.empty()) return name;
+  for (int i = 0; i < kRegionCount; ++i) {
+    if (regionCode(i).find(field) != std::string::npos) name = regionName(i);
+  }
+  return name;
+}
+
+}  // namespace navilot

@@ -1,0 +1,72 @@
+#pragma once
+
+// The search's matching rules and the texts it shows, free of widgets.
+
+#include <string>
+#include <string_view>
+
+#include "database/provider_table.h"
+
+namespace navilot {
+
+enum Criterion : int {
+  kCritAtoZ = 0,
+  kCritName = 1,
+  kCritKennwort = 2,
+  kCritBranche = 3,
+  kCritRegion = 4,
+  kCritInfos = 5,
+  kCritNeu = 6,
+  kCritFavoriten = 7,
+};
+inline constexpr int kCriterionCount = 8;
+// "A - Z", "Name", ... in criterion order (Windows-1252).
+const std::string& criterionName(int position);
+
+// "A.." to "Z.." and "Sonstige".
+inline constexpr int kLetterSelections = 27;
+inline constexpr int kOtherLetters = 26;
+std::string letterSelection(int position);
+
+// One search as the walk applies it to each row.
+struct SearchQuery {
+  int criterion = -1;        // -1: typed text that is no criterion
+  int selection = -1;        // selected position of the search selection, -1 for none
+  std::string selectionText; // its text (the profile name of "Priv. Favoriten")
+  std::string searchText;    // the search string
+};
+
+// The query with its texts folded once, so the walk folds only the row's fields.
+class PreparedQuery {
+ public:
+  explicit PreparedQuery(const SearchQuery& query);
+  // Whether row `row` is listed: its fields match and it is not an empty row.
+  bool matches(const ProviderRow& row) const;
+
+ private:
+  bool matchesFields(const ProviderRow& row) const;
+
+  int criterion_;
+  int selection_;
+  std::string needle_;  // folded search text, code, or profile name
+};
+
+// Whether the folded `needle` occurs in `haystack` folded by UpCaseUmlaut; an empty
+// needle occurs nowhere.
+bool containsFolded(std::string_view haystack, std::string_view foldedNeedle);
+
+// The shortest keyword of a keywords text; the first of equally short ones.
+std::string GetMinKennwort(std::string_view keywords);
+// The keywords other than the shortest, joined by "; ", leading blanks removed.
+std::string GetWeitereKennworte(std::string_view keywords);
+
+// The result line: the first 46 bytes of the name, blanks to 50, the shortest keyword.
+std::string resultLine(const ProviderRow& row);
+
+// The three lines of the details pane, each cut to 255.
+inline constexpr const char* kDetailKeywordsLabel = "Weitere Kennw.: ";
+inline constexpr const char* kDetailRegionLabel = "Land/Region   : ";
+inline constexpr const char* kDetailInfoLabel = "Infos         : ";
+std::string regionNameOfField(std::string_view regionField);
+
+}  // namespace navilot

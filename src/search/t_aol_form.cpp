@@ -1,0 +1,440 @@
+#include "search/t_aol_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include "database/database_file.h"
+#include "database/vocabularies.h"
+#include "platform/ansi.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/program_dir.h"
+#include "platform/text_file.h"
+#include "platform/fonts.h"
+#include "search/result_model.h"
+#include "settings/config.h"
+#include "settings/t_change_dec_form.h"
+
+namespace navilot {
+namespace {
+
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
+constexpr int kToolbarHeight = 46;
+constexpr int kLogoInset = 37;
+constexpr int kSearchPairLeft = 215;
+
+const char* const kIncompleteDatabase =
+    "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
+
+struct ButtonSpec {
+  const char* name;
+  const char* icon;
+  const char* hint;
+  int left;
+  int width;
+  void (TAOLForm::*handler)();
+  QToolButton* TAOLForm::*member;
+};
+
+}  // namespace
+
+TAOLForm::TAOLForm() {
+  setWindowTitle(QStringLiteral("Navilot"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/navilot.svg")));
+  setObjectName(QStringLiteral("AOLForm"));
+  model_ = new ResultModel(table_, this);
+  buildToolbar();
+  buildSearchArea();
+  buildMenus();
+  FormCreate();
+}
+
+TAOLForm::~TAOLForm() = default;
+
+// ---------------------------------------------------------------- layout
+
+QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QString& hint, int left,
+                                  void (TAOLForm::*handler)()) {
+  auto* b = new QToolButton(SpeedPanel);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+  b->setIconSize(QSize(24, 24));
+  b->setGeometry(left, 7, 35, 34);
+  b->setToolTip(hint);
+  b->setStatusTip(hint);
+  b->setAccessibleName(hint);
+  b->setFocusPolicy(Qt::NoFocus);
+  connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+  return b;
+}
+
+void TAOLForm::buildToolbar() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  SpeedPanel = new QFrame(central);
+  static_cast<QFrame*>(SpeedPanel)->setFrameShape(QFrame::StyledPanel);
+  static_cast<QFrame*>(SpeedPanel)->setFrameShadow(QFrame::Raised);
+  SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+  SpeedPanel->setGeometry(0, 0, kWindowWidth, kToolbarHeight);
+
+  const std::array<ButtonSpec, 12> buttons = {{
+      {"ExitBtn", "exit", "Beenden", 7, 35, &TAOLForm::ExitItemClick, &TAOLForm::ExitBtn},
+      {"PersAddButton", "pers_add", "In Liste privater Favoriten aufnehmen", 46, 35, &TAOLForm::PersAddButtonClick,
+       &TAOLForm::PersAddButton},
+      {"PersSubButton", "pers_sub", "Aus Liste privater Favoriten löschen", 81, 34, &TAOLForm::PersSubButtonClick,
+       &TAOLForm::PersSubButton},
+      {"PrivClearButton", "priv_clear", "Alle Privaten Favoriten löschen", 115, 35, &TAOLForm::PrivClearButtonClick,
+       &TAOLForm::PrivClearButton},
+      {"AddButton", "add", "Neuen Anbieter in Datenbank aufnehmen", 153, 34, &TAOLForm::AddButtonClick,
+       &TAOLForm::AddButton},
+      {"SubButton", "sub", "Anbieter aus Datenbank löschen", 187, 34, &TAOLForm::SubButtonClick, &TAOLForm::SubButton},
+      {"EditButton", "edit", "Datenbank-Eintrag editieren", 221, 35, &TAOLForm::EditButtonClick,
+       &TAOLForm::EditButton},
+      {"DecoderButton", "decoder", "Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen", 261, 34,
+       &TAOLForm::DecoderButtonClick, &TAOLForm::DecoderButton},
+      {"GotoButton", "goto", "Aktuell selektierten Anbieter in Kurzwahl-Liste des AOL-Clients übernehmen", 295, 35,
+       &TAOLForm::GotoButtonClick, &TAOLForm::GotoButton},
+      {"NeueAnbButton", "neue_anb", "Neue Anbieter in Datenbank von Navilot einlesen", 335, 35,
+       &TAOLForm::NeueAnbButtonClick, &TAOLForm::NeueAnbButton},
+      {"InfoButton", "info", "Informationen", 375, 35, &TAOLForm::InfoButtonClick, &TAOLForm::InfoButton},
+      {"HelpButton", "help", "Hilfe", 415, 35, &TAOLForm::N2Click, &TAOLForm::HelpButton},
+  }};
+  for (const auto& spec : buttons) {
+    QToolButton* b = makeButton(spec.name, spec.icon, QString::fromUtf8(spec.hint), spec.left, spec.handler);
+    b->resize(spec.width, 34);
+    this->*spec.member = b;
+  }
+
+  AOLLogo = new QToolButton(SpeedPanel);
+  AOLLogo->setObjectName(QStringLiteral("AOLLogo"));
+  AOLLogo->setAutoRaise(true);
+  AOLLogo->setIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  AOLLogo->setIconSize(QSize(32, 32));
+  AOLLogo->resize(32, 32);
+  AOLLogo->setToolTip(QStringLiteral("Info über Navilot"));
+  AOLLogo->setStatusTip(QStringLiteral("Info über Navilot"));
+  AOLLogo->setAccessibleName(QStringLiteral("Info über Navilot"));
+  AOLLogo->setFocusPolicy(Qt::NoFocus);
+  AOLLogo->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+  connect(AOLLogo, &QToolButton::clicked, this, [this] { About1Click(); });
+}
+
+void TAOLForm::buildSearchArea() {
+  QWidget* central = centralWidget();
+  const QFont fixed = fixedPitchFont();
+
+  Label1 = new QLabel(QStringLiteral("Suchkriterium:"), central);
+  Label1->move(10, 50);
+  ComboBox1 = new QComboBox(central);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setGeometry(10, 70, 200, 24);
+  ComboBox1->setFont(fixed);
+  Label1->setBuddy(ComboBox1);
+
+  Label2 = new QLabel(QStringLiteral("Suchauswahl:"), central);
+  Label2->move(219, 50);
+  ComboBox2 = new QComboBox(central);
+  ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+  ComboBox2->setGeometry(kSearchPairLeft, 70, 200, 24);
+  Label2->setBuddy(ComboBox2);
+
+  Label3 = new QLabel(QStringLiteral("Suchstring:"), central);
+  Label3->move(kSearchPairLeft, 50);
+  Edit1 = new QLineEdit(central);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(kSearchPairLeft, 70, 200, 24);
+  Edit1->setFont(fixed);
+  Edit1->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit1->setValidator(new ansi::AnsiValidator(Edit1));
+  Label3->setBuddy(Edit1);
+
+  for (QComboBox* box : {ComboBox1, ComboBox2}) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->lineEdit()->setValidator(new ansi::AnsiValidator(box));
+    box->setMaxVisibleItems(16);
+  }
+  ComboBox1->setAccessibleName(QStringLiteral("Suchkriterium"));
+  ComboBox2->setAccessibleName(QStringLiteral("Suchauswahl"));
+  Edit1->setAccessibleName(QStringLiteral("Suchstring"));
+  {
+    const QSignalBlocker block(ComboBox1);
+    for (int i = 0; i < kCriterionCount; ++i) ComboBox1->addItem(ansi::toQString(criterionName(i)));
+    ComboBox1->setCurrentIndex(-1);
+  }
+
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+  connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+  connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& t) { onComboTextEdited(ComboBox1, t); });
+  connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& t) { onComboTextEdited(ComboBox2, t); });
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+
+  auto makeHeader = [central](const QStringList& sections, const std::vector<int>& widths, const QRect& geo) {
+    auto* model = new QStandardItemModel(0, static_cast<int>(sections.size()), central);
+    model->setHorizontalHeaderLabels(sections);
+    auto* header = new QHeaderView(Qt::Horizontal, central);
+    header->setModel(model);
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (std::size_t i = 0; i < widths.size(); ++i) header->resizeSection(static_cast<int>(i), widths[i]);
+    header->setGeometry(geo);
+    return header;
+  };
+  Header1 = makeHeader({QStringLiteral("Name"), QStringLiteral("Kennwort")}, {397, 72}, QRect(10, 100, 621, 25));
+  Header1->setObjectName(QStringLiteral("Header1"));
+
+  ListBox1 = new QListView(central);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setAccessibleName(QStringLiteral("Ergebnisliste"));
+  ListBox1->setModel(model_);
+  ListBox1->setFont(fixed);
+  ListBox1->setUniformItemSizes(true);
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox1->setStyleSheet(QStringLiteral("QListView::item { height: 16px; }"));
+  ListBox1->setGeometry(10, 125, 621, 161);
+  connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListBox1Click(); });
+
+  Header2 = makeHeader({QStringLiteral("Sonstiges")}, {73}, QRect(10, 304, 621, 21));
+  Header2->setObjectName(QStringLiteral("Header2"));
+
+  ListBox2 = new QListWidget(central);
+  ListBox2->setObjectName(QStringLiteral("ListBox2"));
+  ListBox2->setAccessibleName(QStringLiteral("Details"));
+  ListBox2->setFont(fixed);
+  ListBox2->setUniformItemSizes(true);
+  ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBox2->setStyleSheet(QStringLiteral("QListWidget::item { height: 15px; }"));
+  ListBox2->setGeometry(10, 325, 621, 51);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setSizeGripEnabled(false);
+  StatusBar->setFixedHeight(22);
+  StatusText = new QLabel(StatusBar);
+  StatusText->setFrameShape(QFrame::Panel);
+  StatusText->setFrameShadow(QFrame::Sunken);
+  StatusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StatusText->setFont(QFont(QStringLiteral("Arial"), 9));
+  StatusBar->addWidget(StatusText, 1);
+  setStatusBar(StatusBar);
+}
+
+void TAOLForm::buildMenus() {
+  auto add = [this](QMenu* menu, const char* text, void (TAOLForm::*handler)()) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return a;
+  };
+  DateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+  DateiMenu->addSeparator();
+  Datenbankspeichern1 = add(DateiMenu, "Datenbank &speichern", &TAOLForm::Datenbankspeichern1Click);
+  ExitItem = add(DateiMenu, "&Beenden", &TAOLForm::ExitItemClick);
+  ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  ExitItem->setStatusTip(QStringLiteral("Anwendung verlassen"));
+  ExitItem->setShortcutContext(Qt::WindowShortcut);
+
+  PrivMenu = menuBar()->addMenu(QStringLiteral("&Private Favoriten"));
+  PersAddItem = add(PrivMenu, "Priv. Favoriten &+", &TAOLForm::PersAddButtonClick);
+  PersSubItem = add(PrivMenu, "Priv. Favoriten &-", &TAOLForm::PersSubButtonClick);
+  PrivClearItem = add(PrivMenu, "Priv. Favoriten &löschen", &TAOLForm::PrivClearButtonClick);
+
+  DatenbankMenu = menuBar()->addMenu(QStringLiteral("D&atenbank"));
+  AddItem = add(DatenbankMenu, "&Anbieter neu", &TAOLForm::AddButtonClick);
+  SubItem = add(DatenbankMenu, "Anbieter &löschen", &TAOLForm::SubButtonClick);
+  EditItem = add(DatenbankMenu, "Anbieter &editieren", &TAOLForm::EditButtonClick);
+  NeueAnbItem = add(DatenbankMenu, "&Neue Anbieter einlesen", &TAOLForm::NeueAnbButtonClick);
+
+  HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+  N2 = add(HilfeMenu, "&Inhalt", &TAOLForm::N2Click);
+  SplashItem = add(HilfeMenu, "Be&grüßungsseite", &TAOLForm::ShowSplash);
+  ClientVerzeichnis = add(HilfeMenu, "&Verzeichnis AOL-Client", &TAOLForm::ClientVerzeichnisClick);
+  About1 = add(HilfeMenu, "I&nfo", &TAOLForm::About1Click);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TAOLForm::FormCreate() {
+  // Hints reach ShowHint through the status-tip events (see `event`).
+  Label3->move(kSearchPairLeft, 50);
+  Edit1->move(kSearchPairLeft, 70);
+  resize(kWindowWidth, kWindowHeight);
+  setWindowState(Qt::WindowNoState);
+  AOLLogo->show();
+  AOLLogo->move(SpeedPanel->width() - kLogoInset, 6);
+
+  PrivCombo.reset();
+  BranchStringAdd();
+  RegionStringAdd();
+  ConfigRead();
+  showPair(false, false);
+  try {
+    AnbieterRead();
+  } catch (const IoError& e) {
+    messages::fileError(e);
+    return;
+  }
+  ComboBox1->setCurrentIndex(kCritAtoZ);
+}
+
+void TAOLForm::BranchStringAdd() {
+  BranchString.clear();
+  for (int i = 0; i < kCategoryCount; ++i) BranchString << ansi::toQString(categoryName(i));
+}
+
+void TAOLForm::RegionStringAdd() {
+  RegionString.clear();
+  for (int i = 0; i < kRegionCount; ++i) RegionString << ansi::toQString(regionName(i));
+}
+
+void TAOLForm::ConfigRead() { navilot::ConfigRead(program_dir::file(kConfigFileName), values_); }
+
+void TAOLForm::AnbieterRead() {
+  bool opened = false;
+  try {
+    readDatabase(program_dir::file(kDatabaseFileName), table_,
+                 [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened);
+  } catch (const IoError&) {
+    values_.databaseIncomplete = opened;
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TAOLForm::databaseMayBeWritten() {
+  if (!values_.databaseIncomplete) return true;
+  messages::warning(ansi::fromUtf8(kIncompleteDatabase));
+  return false;
+}
+
+bool TAOLForm::WriteAnbieter() {
+  try {
+    writeDatabase(program_dir::file(kDatabaseFileName), table_);
+    return true;
+  } catch (const IoError& e) {
+    messages::fileError(e);
+    return false;
+  }
+}
+
+bool TAOLForm::WriteConfig() { return saveConfig(values_); }
+
+void TAOLForm::Datenbankspeichern1Click() {
+  if (databaseMayBeWritten() && !WriteAnbieter()) return;
+  WriteConfig();
+}
+
+void TAOLForm::ExitItemClick() {
+  if (databaseMayBeWritten() && !WriteAnbieter()) return;
+  if (!WriteConfig()) return;
+  closing_ = true;
+  close();
+}
+
+// ---------------------------------------------------------------- commands of this window
+
+void TAOLForm::N2Click() {
+  help::setFileName("NAVILOT.HLP");
+  help::showContents();
+}
+
+void TAOLForm::ClientVerzeichnisClick() {
+  if (forms_.ChangeDecForm) showModal(*forms_.ChangeDecForm);
+}
+
+void TAOLForm::ShowHint(const QString& hint) { StatusText->setText(hint); }
+
+void TAOLForm::FormResize() {
+  SpeedPanel->resize(centralWidget()->width(), kToolbarHeight);
+  if (width() > kWindowWidth) AOLLogo->move(SpeedPanel->width() - kLogoInset, 6);
+}
+
+// ---------------------------------------------------------------- enabling
+
+void TAOLForm::setSearchLock(bool locked) {
+  const bool on = !locked;
+  for (QToolButton* b : {ExitBtn, PersAddButton, PersSubButton, PrivClearButton, AddButton, SubButton, EditButton,
+                         DecoderButton, GotoButton, NeueAnbButton, InfoButton, HelpButton}) {
+    b->setEnabled(on);
+  }
+  for (QMenu* m : {DateiMenu, PrivMenu, DatenbankMenu, HilfeMenu}) m->menuAction()->setEnabled(on);
+  for (QAction* a : {Datenbankspeichern1, ExitItem, PersAddItem, PersSubItem, PrivClearItem, AddItem, SubItem,
+                     EditItem, N2, About1}) {
+    a->setEnabled(on);
+  }
+  ListBox1->setEnabled(on);
+  ListBox2->setEnabled(on);
+}
+
+void TAOLForm::setFavouritesState(bool favouritesCriterion) {
+  PersAddButton->setEnabled(!favouritesCriterion);
+  PersAddItem->setEnabled(!favouritesCriterion);
+  PersSubButton->setEnabled(favouritesCriterion);
+  PersSubItem->setEnabled(favouritesCriterion);
+  PrivClearButton->setEnabled(favouritesCriterion);
+  PrivClearItem->setEnabled(favouritesCriterion);
+}
+
+// ---------------------------------------------------------------- events
+
+bool TAOLForm::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+void TAOLForm::closeEvent(QCloseEvent* e) {
+  // Closing the window other than by the exit command ends the program without saving.
+  closing_ = true;
+  e->accept();
+}
+
+void TAOLForm::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+}
+
+void TAOLForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!sizedOnce_) {
+    sizedOnce_ = true;
+    // 640 by 480 from outside, centred, whatever the desktop's frame adds.
+    QSize frameExtra = frameGeometry().size() - geometry().size();
+    resize(QSize(kWindowWidth, kWindowHeight) - frameExtra);
+    modal::centreOnScreen(*this);
+  }
+  if (!firstShown_) {
+    firstShown_ = true;
+    // The first activation: right after the window has come up.
+    QTimer::singleShot(0, this, [this] { AOLMainStart(); });
+  }
+}
+
+}  // namespace navilot

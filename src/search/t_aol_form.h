@@ -1,0 +1,233 @@
+#pragma once
+
+// The main window: search controls, result list, details pane, toolbar, menu and
+// status bar. It owns the program-wide data (Provider table, vocabulary name lists,
+// profile list, row list, program-wide values); every other window gets what it needs
+// by reference. Its command handlers are thin: check the selection, show a dialog,
+// call a core operation, run the search again.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/program_values.h"
+#include "database/provider_table.h"
+#include "favourites/profile_list.h"
+#include "search/search_core.h"
+
+class QAction;
+class QComboBox;
+class QHeaderView;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+
+namespace navilot {
+
+class ResultModel;
+class TAboutBox;
+class TInsertForm;
+class TInfoForm;
+class TStatForm;
+class TUseForm;
+class TSplashForm;
+class TAnbieterForm;
+class TSplClickForm;
+class TWerbeForm;
+class TKurzwDlgForm;
+class TGotoDlgForm;
+class TChangeDecForm;
+class TNeueAnbForm;
+class TPrivAddForm;
+class TFastKurzwDlgForm;
+class TDelPrivForm;
+
+// The other windows, created once at start in this order after the main window.
+struct AppForms {
+  TAboutBox* AboutBox = nullptr;
+  TInsertForm* InsertForm = nullptr;
+  TInfoForm* InfoForm = nullptr;
+  TStatForm* StatForm = nullptr;
+  TUseForm* UseForm = nullptr;
+  TSplashForm* SplashForm = nullptr;
+  TAnbieterForm* AnbieterForm = nullptr;
+  TSplClickForm* SplClickForm = nullptr;
+  TWerbeForm* WerbeForm = nullptr;
+  TKurzwDlgForm* KurzwDlgForm = nullptr;
+  TGotoDlgForm* GotoDlgForm = nullptr;
+  TChangeDecForm* ChangeDecForm = nullptr;
+  TNeueAnbForm* NeueAnbForm = nullptr;
+  TPrivAddForm* PrivAddForm = nullptr;
+  TFastKurzwDlgForm* FastKurzwDlgForm = nullptr;
+  TDelPrivForm* DelPrivForm = nullptr;
+};
+
+// Who asked for a search: typing in the search string shows no hourglass.
+enum class SearchCause { Other, Typing };
+
+class TAOLForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Creates the window and runs the start-up sequence (`FormCreate`).
+  TAOLForm();
+  ~TAOLForm() override;
+
+  // ---- program-wide data ----
+  ProviderTable& table() { return table_; }
+  ProfileList& profiles() { return PrivCombo; }
+  ProgramValues& values() { return values_; }
+  const QStringList& branchNames() const { return BranchString; }
+  const QStringList& regionNames() const { return RegionString; }
+  AppForms& forms() { return forms_; }
+
+  // ---- start-up ----
+  void FormCreate();
+  void BranchStringAdd();
+  void RegionStringAdd();
+  void ConfigRead();
+  void AnbieterRead();
+
+  // ---- saving ----
+  // Each returns false after showing its error.
+  bool WriteAnbieter();
+  bool WriteConfig();
+
+  // ---- search ----
+  void ComboBox1Change();
+  void ComboBox2Change();
+  void Edit1Change();
+  void FormActivate(SearchCause cause = SearchCause::Other);
+  void ListBox1Click();
+  std::string GetMinKennwort(const std::string& keywords) const { return navilot::GetMinKennwort(keywords); }
+  std::string GetWeitereKennworte(const std::string& keywords) const { return navilot::GetWeitereKennworte(keywords); }
+  // Fills `target` with the profile names and selects by `preselect`.
+  void CopyPrivCombo(QComboBox& target, const std::string& preselect);
+
+  // The selected result line (-1 for none), and the table row behind it: through the
+  // row list, or as the row whose result position is the line's number.
+  int selectedLine() const;
+  int selectedRowByRowList() const;
+  int selectedRowByResultPosition() const;
+  const std::vector<int>& rowList() const;
+  std::vector<std::string> resultLines() const;
+  std::vector<std::string> detailLines() const;
+
+  // ---- enabling ----
+  void setSearchLock(bool locked);
+  void setFavouritesState(bool favouritesCriterion);
+
+  // ---- commands ----
+  void ExitItemClick();
+  void Datenbankspeichern1Click();
+  void N2Click();
+  void PersAddButtonClick();
+  void PersSubButtonClick();
+  void PrivClearButtonClick();
+  void AddButtonClick();
+  void SubButtonClick();
+  void EditButtonClick();
+  void DecoderButtonClick();
+  void GotoButtonClick();
+  void NeueAnbButtonClick();
+  void InfoButtonClick();
+  void ShowSplash();
+  void ClientVerzeichnisClick();
+  void About1Click();
+  void AOLMainStart();
+  void ShowHint(const QString& hint);
+  void FormResize();
+
+  // Test seam: process window messages during the walk after every row instead of at
+  // most once a millisecond.
+  void setEventsEveryRow(bool on) { eventsEveryRow_ = on; }
+
+  // ---- controls, named as the design names them ----
+  QWidget* SpeedPanel = nullptr;
+  QToolButton* ExitBtn = nullptr;
+  QToolButton* PersAddButton = nullptr;
+  QToolButton* PersSubButton = nullptr;
+  QToolButton* PrivClearButton = nullptr;
+  QToolButton* AddButton = nullptr;
+  QToolButton* SubButton = nullptr;
+  QToolButton* EditButton = nullptr;
+  QToolButton* DecoderButton = nullptr;
+  QToolButton* GotoButton = nullptr;
+  QToolButton* NeueAnbButton = nullptr;
+  QToolButton* InfoButton = nullptr;
+  QToolButton* HelpButton = nullptr;
+  QToolButton* AOLLogo = nullptr;
+  QLabel* Label1 = nullptr;  // "Suchkriterium:"
+  QLabel* Label2 = nullptr;  // "Suchauswahl:"
+  QLabel* Label3 = nullptr;  // "Suchstring:"
+  QComboBox* ComboBox1 = nullptr;
+  QComboBox* ComboBox2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QHeaderView* Header1 = nullptr;
+  QListView* ListBox1 = nullptr;
+  QHeaderView* Header2 = nullptr;
+  QListWidget* ListBox2 = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLabel* StatusText = nullptr;
+
+  QMenu* DateiMenu = nullptr;
+  QMenu* PrivMenu = nullptr;
+  QMenu* DatenbankMenu = nullptr;
+  QMenu* HilfeMenu = nullptr;
+  QAction* Datenbankspeichern1 = nullptr;
+  QAction* ExitItem = nullptr;
+  QAction* PersAddItem = nullptr;
+  QAction* PersSubItem = nullptr;
+  QAction* PrivClearItem = nullptr;
+  QAction* AddItem = nullptr;
+  QAction* SubItem = nullptr;
+  QAction* EditItem = nullptr;
+  QAction* NeueAnbItem = nullptr;
+  QAction* N2 = nullptr;  // "&Inhalt"
+  QAction* SplashItem = nullptr;
+  QAction* ClientVerzeichnis = nullptr;
+  QAction* About1 = nullptr;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void buildToolbar();
+  void buildSearchArea();
+  void buildMenus();
+  QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, void (TAOLForm::*handler)());
+  void emptyResults();
+  SearchQuery currentQuery() const;
+  void processPendingMessages(bool force);
+  void fillSelection(const std::vector<std::string>& entries);
+  void showPair(bool selection, bool searchString);
+  void onComboTextEdited(QComboBox* box, const QString& text);
+  // Refuses to overwrite a database that was not read completely at start.
+  bool databaseMayBeWritten();
+
+  ProviderTable table_;
+  ProfileList PrivCombo;
+  ProgramValues values_;
+  QStringList BranchString;
+  QStringList RegionString;
+  AppForms forms_;
+  ResultModel* model_ = nullptr;
+  bool eventsEveryRow_ = false;
+  bool closing_ = false;
+  bool firstShown_ = false;
+  bool sizedOnce_ = false;
+  qint64 lastEvents_ = 0;
+};
+
+}  // namespace navilot

@@ -1,0 +1,243 @@
+// The search: choosing a criterion, the restartable walk over the Provider table, and
+// the details pane of the selected line.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+
+#include <optional>
+
+#include "database/vocabularies.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "search/result_model.h"
+#include "search/t_aol_form.h"
+
+namespace navilot {
+namespace {
+
+// Window messages are let through at most this often during a walk: often enough that
+// typing stays smooth and a keystroke restarts the walk at once, rarely enough that a
+// large table is not walked at the pace of the event loop.
+constexpr qint64 kEventIntervalNs = 1'000'000;
+
+std::vector<std::string> letterEntries() {
+  std::vector<std::string> out;
+  for (int i = 0; i < kLetterSelections; ++i) out.push_back(letterSelection(i));
+  return out;
+}
+
+std::vector<std::string> fromQStrings(const QStringList& list) {
+  std::vector<std::string> out;
+  for (const QString& s : list) out.push_back(ansi::fromQString(s));
+  return out;
+}
+
+qint64 monotonicNs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.nsecsElapsed();
+}
+
+}  // namespace
+
+void TAOLForm::showPair(bool selection, bool searchString) {
+  Label2->setVisible(selection);
+  ComboBox2->setVisible(selection);
+  Label3->setVisible(searchString);
+  Edit1->setVisible(searchString);
+}
+
+void TAOLForm::fillSelection(const std::vector<std::string>& entries) {
+  const QSignalBlocker block(ComboBox2);
+  ComboBox2->clear();
+  for (const auto& e : entries) ComboBox2->addItem(ansi::toQString(e));
+  ComboBox2->setCurrentIndex(entries.empty() ? -1 : 0);
+}
+
+void TAOLForm::onComboTextEdited(QComboBox* box, const QString& text) {
+  // Typed text selects the entry it names; any other text leaves no selected position,
+  // and the typed text stays as it is.
+  int index = box->findText(text, Qt::MatchFixedString);
+  if (index == box->currentIndex()) return;
+  {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index);
+    box->setEditText(text);
+  }
+  if (box == ComboBox1) {
+    ComboBox1Change();
+  } else {
+    ComboBox2Change();
+  }
+}
+
+void TAOLForm::emptyResults() {
+  model_->clear();
+  ListBox2->clear();
+}
+
+void TAOLForm::CopyPrivCombo(QComboBox& target, const std::string& preselect) {
+  const std::vector<std::string> names = PrivCombo.names();
+  const QSignalBlocker block(&target);
+  target.clear();
+  for (const auto& n : names) target.addItem(ansi::toQString(n));
+  target.setCurrentIndex(ProfileList::preselectIndex(names, preselect));
+}
+
+void TAOLForm::ComboBox1Change() {
+  emptyResults();
+  setFavouritesState(false);
+  showPair(false, false);
+  fillSelection({});
+  switch (ComboBox1->currentIndex()) {
+    case kCritAtoZ:
+      showPair(true, false);
+      fillSelection(letterEntries());
+      FormActivate();
+      break;
+    case kCritName:
+    case kCritKennwort: showPair(false, true); break;
+    case kCritBranche:
+      showPair(true, false);
+      fillSelection(fromQStrings(BranchString));
+      FormActivate();
+      break;
+    case kCritRegion:
+      showPair(true, false);
+      fillSelection(fromQStrings(RegionString));
+      FormActivate();
+      break;
+    case kCritInfos:
+      showPair(false, true);
+      FormActivate();
+      break;
+    case kCritNeu: FormActivate(); break;
+    case kCritFavoriten:
+      setFavouritesState(true);
+      showPair(true, false);
+      CopyPrivCombo(*ComboBox2, kStandardProfile);
+      FormActivate();
+      break;
+    default: break;  // typed text that names no criterion
+  }
+}
+
+void TAOLForm::ComboBox2Change() { FormActivate(); }
+
+void TAOLForm::Edit1Change() { FormActivate(SearchCause::Typing); }
+
+SearchQuery TAOLForm::currentQuery() const {
+  SearchQuery q;
+  q.criterion = ComboBox1->currentIndex();
+  q.selection = ComboBox2->currentIndex();
+  if (q.selection >= 0) q.selectionText = ansi::fromQString(ComboBox2->itemText(q.selection));
+  q.searchText = ansi::fromQString(Edit1->text());
+  return q;
+}
+
+void TAOLForm::processPendingMessages(bool force) {
+  const qint64 now = monotonicNs();
+  if (!force && !eventsEveryRow_ && now - lastEvents_ < kEventIntervalNs) return;
+  model_->flush();
+  QApplication::processEvents(QEventLoop::AllEvents);
+  lastEvents_ = monotonicNs();
+}
+
+void TAOLForm::FormActivate(SearchCause cause) {
+  if (values_.busy == 1) return;  // the running walk notices the change itself
+  values_.busy = 1;
+  Edit1->setModified(false);
+  int criterion = ComboBox1->currentIndex();
+  int selection = ComboBox2->currentIndex();
+  setSearchLock(true);
+  std::optional<WaitCursor> hourglass;
+  if (cause != SearchCause::Typing) hourglass.emplace();
+  emptyResults();
+  PreparedQuery query(currentQuery());
+  lastEvents_ = monotonicNs();
+
+  int r = 0;
+  while (r < table_.rowCount() && !closing_) {
+    if ((r & 63) == 0 || eventsEveryRow_) processPendingMessages(false);
+    if (closing_) break;
+    if (Edit1->isModified() || criterion != ComboBox1->currentIndex() || selection != ComboBox2->currentIndex()) {
+      Edit1->setModified(false);
+      criterion = ComboBox1->currentIndex();
+      selection = ComboBox2->currentIndex();
+      r = 0;
+      emptyResults();
+      query = PreparedQuery(currentQuery());
+    }
+    table_.setField(r, kResultPos, std::string());
+    if (query.matches(table_.row(r))) {
+      table_.setField(r, kResultPos, std::to_string(model_->rowList().size()));
+      model_->append(r);
+    }
+    ++r;
+  }
+  model_->flush();
+
+  if (model_->rowCount() > 0) ListBox1->setCurrentIndex(model_->index(0));
+  ListBox1Click();
+  hourglass.reset();
+  setSearchLock(false);
+  setFavouritesState(ComboBox1->currentIndex() == kCritFavoriten);
+  values_.busy = 0;
+}
+
+void TAOLForm::ListBox1Click() {
+  ListBox2->clear();
+  int line = selectedLine();
+  if (line < 0) return;
+  int r = model_->rowList()[static_cast<std::size_t>(line)];
+  if (r >= table_.rowCount()) return;
+  const ProviderRow& row = table_.row(r);
+  const std::string lines[] = {
+      ansi::cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords])),
+      ansi::cut255(kDetailRegionLabel + regionNameOfField(row[kRegion])),
+      ansi::cut255(kDetailInfoLabel + row[kInfo]),
+  };
+  for (const auto& l : lines) ListBox2->addItem(ansi::toQString(l));
+}
+
+int TAOLForm::selectedLine() const {
+  QModelIndex current = ListBox1->currentIndex();
+  if (!current.isValid() || current.row() >= model_->rowCount()) return -1;
+  return current.row();
+}
+
+int TAOLForm::selectedRowByRowList() const {
+  int line = selectedLine();
+  return line < 0 ? -1 : model_->rowList()[static_cast<std::size_t>(line)];
+}
+
+int TAOLForm::selectedRowByResultPosition() const {
+  int line = selectedLine();
+  if (line < 0) return -1;
+  const std::string wanted = std::to_string(line);
+  for (int r = 0; r < table_.rowCount(); ++r) {
+    if (table_.field(r, kResultPos) == wanted) return r;
+  }
+  return -1;
+}
+
+const std::vector<int>& TAOLForm::rowList() const { return model_->rowList(); }
+
+std::vector<std::string> TAOLForm::resultLines() const { return model_->lines(); }
+
+std::vector<std::string> TAOLForm::detailLines() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < ListBox2->count(); ++i) out.push_back(ansi::fromQString(ListBox2->item(i)->text()));
+  return out;
+}
+
+}  // namespace navilot
