@@ -8,7 +8,7 @@ QFont fixedPitchFont() {
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
-  f.setPixelSize(12);
+  f.setPixelSize(13);
   return f;
 }
 

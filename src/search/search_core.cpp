@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "database/membership.h"
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
 
@@ -27,8 +28,6 @@ struct Fold {
   }
 };
 constexpr Fold kFold;
-
-bool hasNewProviderMark(std::string_view categories) { return categories.find(kNewProviderMark) != std::string_view::npos; }
 
 // The part of `keywords` that GetMinKennwort chooses, as [begin, length) and its index.
 struct Choice {
@@ -137,14 +136,13 @@ bool PreparedQuery::matchesFields(const ProviderRow& row) const {
       if (joined.size() > ansi::kMaxText) joined.resize(ansi::kMaxText);
       return containsFolded(joined, needle_);
     }
-    case kCritBranche:
-      return !needle_.empty() && row[kCategories].find(needle_) != std::string::npos;
+    case kCritBranche: return !needle_.empty() && hasCategory(row[kCategories], needle_);
     case kCritRegion: return !needle_.empty() && row[kRegion].find(needle_) != std::string::npos;
     case kCritInfos: return containsFolded(row[kInfo], needle_);
     case kCritNeu:
       // The providers of the latest import: they carry the import's mark.
       return hasNewProviderMark(row[kCategories]);
-    case kCritFavoriten: return !needle_.empty() && row[kProfile].find(needle_) != std::string::npos;
+    case kCritFavoriten: return !needle_.empty() && isProfileMember(row[kProfile], needle_);
     default: return false;
   }
 }
