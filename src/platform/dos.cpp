@@ -144,7 +144,11 @@ std::string resolveCase(const std::string& hostPath) {
 
 std::optional<std::string> toHostPath(std::string_view dosPath) {
   std::string path = ansi::toUtf8(dosPath);
-  if (path.starts_with('/')) return resolveCase(path);
+  const bool native = path.starts_with('/');
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (native) return resolveCase(path);
   char drive = current();
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
     drive = upperLetter(path[0]);
@@ -152,9 +156,6 @@ std::optional<std::string> toHostPath(std::string_view dosPath) {
   }
   auto root = driveRoot(drive);
   if (!root) return std::nullopt;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
   if (!path.starts_with('/')) {
     std::string cwd = ansi::toUtf8(currentDirectory(drive));
     for (char& c : cwd) {

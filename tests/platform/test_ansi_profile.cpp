@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/ansi.h"
+#include "platform/dos.h"
+#include "platform/profile.h"
+#include "platform/program_dir.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+TEST(Ansi, EveryByteSurvivesTheWidgetEdge) {
+  std::string all;
+  for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+  EXPECT_EQ(ansi::fromQString(ansi::toQString(all)), all);
+  EXPECT_EQ(ansi::toQString("\x80\xe4\xdf"), QString::fromUtf8("€äß"));
+  EXPECT_EQ(ansi::fromUtf8("Großbritannien"), "Gro\xdf" "britannien");
+}
+
+TEST(Ansi, ValidatorDropsWhatTheCodePageCannotHold) {
+  ansi::AnsiValidator v;
+  QString text = QString::fromUtf8("Café → Bar");
+  int pos = text.size();
+  EXPECT_EQ(v.validate(text, pos), QValidator::Acceptable);
+  EXPECT_EQ(text, QString::fromUtf8("Café  Bar"));
+  EXPECT_EQ(pos, text.size());
+}
+
+TEST(IniFile, KeepsOtherLinesAndMatchesNamesWithoutCase) {
+  test::ProgramDir dir;
+  dir.write("X.INI", test::crlf({"; comment", "[Other]", "a=1", "", "[konfiguration]", "SPLASH-ANZEIGE=false", "x=y"}));
+  IniFile ini(dir.path() + "X.INI");
+  EXPECT_EQ(ini.get("KONFIGURATION", "Splash-Anzeige", "TRUE"), "false");
+  EXPECT_EQ(ini.get("KONFIGURATION", "missing", "dflt"), "dflt");
+  ini.set("KONFIGURATION", "Splash-Anzeige", "True");
+  ini.set("KONFIGURATION", "Decoderverzeichnis", " C:\\AOL\\ ");
+  ini.save();
+  EXPECT_EQ(dir.read("X.INI"), test::crlf({"; comment", "[Other]", "a=1", "", "[konfiguration]", "Splash-Anzeige=True",
+                                           "x=y", "Decoderverzeichnis= C:\\AOL\\ "}));
+  EXPECT_EQ(readProfileString(dir.path() + "X.INI", "Konfiguration", "decoderverzeichnis", ""), " C:\\AOL\\ ");
+}
+
+TEST(IniFile, NewFileGetsTheSection) {
+  test::ProgramDir dir;
+  writeProfileString(dir.path() + "N.INI", "KONFIGURATION", "Decoderverzeichnis", "");
+  EXPECT_EQ(dir.read("N.INI"), test::crlf({"[KONFIGURATION]", "Decoderverzeichnis="}));
+}
+
+TEST(ProgramDir, FindsFilesWithoutRegardToCase) {
+  test::ProgramDir dir;
+  dir.write("aolliste.txt", "x");
+  EXPECT_EQ(program_dir::file("AOLLISTE.TXT"), dir.path() + "aolliste.txt");
+  EXPECT_EQ(program_dir::file("NVCONFIG.INI"), dir.path() + "NVCONFIG.INI");
+}
+
+TEST(DosPath, DrivesBackslashesAndCase) {
+  test::ProgramDir dir;
+  dos::resetDrives();
+  dos::mapDrive('C', dir.path() + "drive_c");
+  ::mkdir((dir.path() + "drive_c").c_str(), 0755);
+  ::mkdir((dir.path() + "drive_c/AOL25i").c_str(), 0755);
+  dir.write("drive_c/AOL25i/GOTO.INI", "");
+  EXPECT_EQ(dos::toHostPath("C:\\aol25I\\goto.ini"), dir.path() + "drive_c/AOL25i/GOTO.INI");
+  EXPECT_EQ(dos::toHostPath("c:\\AOL25i\\neu.ini"), dir.path() + "drive_c/AOL25i/neu.ini");
+  EXPECT_EQ(dos::toHostPath("\\AOL25i"), dir.path() + "drive_c/AOL25i");
+  EXPECT_EQ(dos::toHostPath(dir.path() + "drive_c/aol25i\\goto.ini"), dir.path() + "drive_c/AOL25i/GOTO.INI");
+  EXPECT_EQ(dos::toHostPath("Q:\\X"), std::nullopt);
+  dos::resetDrives();
+}
+
+}  // namespace
+}  // namespace navilot
