@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "database/database_file.h"
+#include "database/membership.h"
+#include "database/provider_table.h"
+#include "database/vocabularies.h"
+#include "platform/ansi.h"
+#include "platform/text_file.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+using test::cp;
+using test::crlf;
+
+std::string rec(const std::string& n, const std::string& a, const std::string& b = "", const std::string& s = "",
+                const std::string& i = "", const std::string& g = "", const std::string& p = "") {
+  return crlf({"N:" + n, "A:" + a, "B:" + b, "S:" + s, "I:" + i, "G:" + g, "P:" + p, ""});
+}
+
+struct Read {
+  ProviderTable table;
+  std::vector<std::string> profiles;
+};
+
+Read readBytes(const test::ProgramDir& dir, const std::string& bytes) {
+  dir.write("AOLLISTE.TXT", bytes);
+  Read r;
+  readDatabase(dir.path() + "AOLLISTE.TXT", r.table, [&](const std::string& p) { r.profiles.push_back(p); });
+  return r;
+}
+
+std::string writeBack(const test::ProgramDir& dir, const ProviderTable& t) {
+  writeDatabase(dir.path() + "OUT.TXT", t);
+  return dir.read("OUT.TXT");
+}
+
+TEST(UpCaseUmlaut, FoldsAsciiAndTheThreeUmlautsOnly) {
+  EXPECT_EQ(UpCaseUmlaut(cp("abzäöüßéÄ1;")), cp("ABZÄÖÜßéÄ1;"));
+}
+
+TEST(DatabaseFile, ProgramWrittenFileRoundTripsByteForByte) {
+  test::ProgramDir dir;
+  const std::string file = crlf({"[AOL-DATEN]"}) + rec(cp("Ärzte Zeitung"), "AERZTE;AZ", "GEZE", "D", "Info", "g", "STANDARD ") +
+                           rec("Bahn", "BAHN", "RE NE ", "D", "", "", "") + rec(" blank", "X", "", "U");
+  Read r = readBytes(dir, file);
+  EXPECT_EQ(r.table.rowCount(), 3);
+  EXPECT_EQ(r.table.field(0, kGField), "g");
+  EXPECT_EQ(r.profiles, std::vector<std::string>{"STANDARD "});
+  EXPECT_EQ(writeBack(dir, r.table), file);
+}
+
+struct LenientCase {
+  const char* name;
+  std::string file;
+  int rows;
+  std::vector<std::pair<int, std::string>> names;  // row, name
+  std::string written;                              // body after the header line
+};
+
+class LenientReader : public ::testing::TestWithParam<LenientCase> {};
+
+TEST_P(LenientReader, ReadsAndSavesAsTheProgramDoes) {
+  test::ProgramDir dir;
+  const auto& c = GetParam();
+  Read r = readBytes(dir, c.file);
+  EXPECT_EQ(r.table.rowCount(), c.rows);
+  for (auto& [row, name] : c.names) EXPECT_EQ(r.table.field(row, kName), name);
+  EXPECT_EQ(writeBack(dir, r.table), crlf({"[AOL-DATEN]"}) + c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LenientReader,
+    ::testing::Values(
+        LenientCase{"header_only", crlf({"[AOL-DATEN]"}), 1, {{0, ""}}, ""},
+        LenientCase{"no_header", crlf({"N:A", "A:B", ""}), 1, {{0, ""}}, ""},
+        LenientCase{"header_not_exact", crlf({" [AOL-DATEN]", "N:A", "A:B"}), 1, {{0, ""}}, ""},
+        LenientCase{"lines_before_header", crlf({"junk", "[AOL-DATEN]", "N:A", "A:K"}), 1, {{0, "A"}}, rec("A", "K")},
+        LenientCase{"lower_case_keys_any_order", crlf({"[AOL-DATEN]", "a:K", "n: A", "x:unknown", ""}), 1, {{0, " A"}},
+                    rec(" A", "K")},
+        LenientCase{"later_key_wins", crlf({"[AOL-DATEN]", "N:A", "N:B", "A:K"}), 1, {{0, "B"}}, rec("B", "K")},
+        LenientCase{"double_blank_gives_empty_row", crlf({"[AOL-DATEN]", "N:A", "A:K", "", "", "N:B", "A:L"}), 3,
+                    {{0, "A"}, {1, ""}, {2, "B"}}, rec("A", "K") + rec("B", "L")},
+        LenientCase{"last_record_without_blank", "[AOL-DATEN]\r\nN:A\r\nA:K", 1, {{0, "A"}}, rec("A", "K")},
+        LenientCase{"record_without_keywords_is_kept", crlf({"[AOL-DATEN]", "N:A", "", "A:K"}), 2, {{0, "A"}, {1, ""}},
+                    rec("A", "") + rec("", "K")},
+        LenientCase{"blank_key_line_is_ignored", crlf({"[AOL-DATEN]", "N:A", "  ", "A:K"}), 1, {{0, "A"}}, rec("A", "K")},
+        LenientCase{"long_field_cut_with_its_key", crlf({"[AOL-DATEN]", "N:" + std::string(254, 'n'), "A:K"}), 1,
+                    {{0, std::string(253, 'n')}}, rec(std::string(253, 'n'), "K")},
+        LenientCase{"binary_garbage", std::string("\0\xff\r\r\n[AOL-DATEN]\n\0N:\x01\n", 20), 1, {{0, ""}}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DatabaseFile, SecondProfileLineIsCountedAgain) {
+  test::ProgramDir dir;
+  Read r = readBytes(dir, crlf({"[AOL-DATEN]", "N:A", "A:K", "P:STANDARD REISE ", "P:AUTO ", "P:"}));
+  EXPECT_EQ(r.profiles, (std::vector<std::string>{"STANDARD REISE ", "AUTO "}));
+  EXPECT_EQ(r.table.field(0, kProfile), "");
+}
+
+TEST(DatabaseFile, MissingFileIsError2AndTableKeepsOneRow) {
+  test::ProgramDir dir;
+  ProviderTable t;
+  bool opened = true;
+  try {
+    readDatabase(dir.path() + "AOLLISTE.TXT", t, nullptr, &opened);
+    FAIL();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code(), 2);
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(t.rowCount(), 1);
+}
+
+TEST(DatabaseFile, ReadErrorMidwayKeepsTheRecordsReadSoFar) {
+  test::ProgramDir dir;
+  std::string big = crlf({"[AOL-DATEN]"});
+  for (int i = 0; i < 3000; ++i) big += rec("Name" + std::to_string(i), "K");
+  dir.write("AOLLISTE.TXT", big);
+  faults::arm(faults::Step::Read, 2, EIO);
+  ProviderTable t;
+  bool opened = false;
+  EXPECT_THROW(readDatabase(dir.path() + "AOLLISTE.TXT", t, nullptr, &opened), IoError);
+  faults::reset();
+  EXPECT_TRUE(opened);
+  EXPECT_GT(t.rowCount(), 1);
+  EXPECT_LT(t.rowCount(), 3000);
+  EXPECT_EQ(t.field(0, kName), "Name0");
+}
+
+TEST(ProviderTable, NameOrderPosition) {
+  ProviderTable t;
+  t.setRowCount(3);
+  t.setField(0, kName, "Alpha");
+  t.setField(1, kName, "beta");
+  t.setField(2, kName, "Gamma");
+  EXPECT_EQ(t.nameOrderPosition("Beta"), 1);
+  EXPECT_EQ(t.nameOrderPosition("Zeta"), 3);
+  EXPECT_EQ(t.nameOrderPosition(cp("Ärger")), 3);
+  EXPECT_EQ(t.nameOrderPosition(""), 0);
+  EXPECT_EQ(t.nameOrderPosition("Al"), 0);
+}
+
+TEST(ProviderTable, BinarySearchAgreesWithTheLinearWalk) {
+  // A table whose order is broken somewhere must still give the walk's answer.
+  const std::vector<std::string> sorted = {"", "1. FC", "Abend", "adac", "Bahn", "Zeit", cp("Ärzte")};
+  const std::vector<std::string> unsorted = {"Zeit", "Abend", "", "Bahn"};
+  const std::vector<std::string> probes = {"", "0", "abend", "ABEND", "b", "Zz", cp("Ö"), "1. FC"};
+  for (const auto* names : {&sorted, &unsorted}) {
+    std::vector<ProviderRow> rows;
+    for (const auto& n : *names) {
+      ProviderRow r{};
+      r[kName] = n;
+      rows.push_back(r);
+    }
+    ProviderTable t;
+    t.assign(rows);
+    for (const auto& p : probes) {
+      int linear = t.rowCount();
+      for (int r = 0; r < t.rowCount(); ++r) {
+        if (compareNames(t.field(r, kName), p) >= 0) {
+          linear = r;
+          break;
+        }
+      }
+      EXPECT_EQ(t.nameOrderPosition(p), linear) << p;
+    }
+    EXPECT_EQ(t.knownInNameOrder(), names == &sorted);
+  }
+}
+
+TEST(ProviderTable, InsertingAtTheNamePositionKeepsTheOrderKnown) {
+  ProviderTable t;
+  t.setField(0, kName, "M");
+  for (const char* n : {"C", "X", "A", "m", "Z"}) {
+    int p = t.nameOrderPosition(n);
+    t.insertRow(p);
+    t.setField(p, kName, n);
+  }
+  EXPECT_TRUE(t.knownInNameOrder());
+  std::vector<std::string> names;
+  for (int r = 0; r < t.rowCount(); ++r) names.push_back(t.field(r, kName));
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "m", "M", "X", "Z"}));
+  t.setField(0, kName, "zz");
+  EXPECT_EQ(t.nameOrderPosition("B"), 0);  // the walk stops at the first name >= B, now row 0
+}
+
+TEST(ProviderTable, RowCountNeverBelowOneAndRemoveEmptiesTheLastRow) {
+  ProviderTable t;
+  t.setRowCount(0);
+  EXPECT_EQ(t.rowCount(), 1);
+  t.setField(0, kName, "A");
+  t.removeRow(0);
+  EXPECT_EQ(t.rowCount(), 1);
+  EXPECT_EQ(t.field(0, kName), "");
+  t.setRowCount(3);
+  t.setField(2, kInfo, std::string(300, 'i'));
+  EXPECT_EQ(t.field(2, kInfo).size(), 255u);
+  t.removeRow(0);
+  EXPECT_EQ(t.rowCount(), 2);
+  EXPECT_EQ(t.field(1, kInfo).size(), 255u);
+}
+
+TEST(Vocabularies, NamesAndCodesByPosition) {
+  EXPECT_EQ(categoryName(0), "AOL Intern");
+  EXPECT_EQ(categoryCode(21), "SI");
+  EXPECT_EQ(ansi::toUtf8(categoryName(26)), "Umwelt/Ökologie");
+  EXPECT_EQ(categoryCode(kHighestCategory), "ZE");
+  EXPECT_EQ(ansi::toUtf8(regionName(3)), "Großbritannien");
+  EXPECT_EQ(regionCode(3), "U");
+  EXPECT_EQ(regionCode(0), "A");
+  EXPECT_EQ(categoryNames().size(), 33u);
+  EXPECT_EQ(regionNames().size(), 5u);
+}
+
+TEST(Membership, WholeCategoryCodes) {
+  EXPECT_TRUE(hasCategory("GERE", "RE"));
+  EXPECT_FALSE(hasCategory("GERE", "ER"));
+  EXPECT_FALSE(hasCategory("BIME", "IM"));
+  EXPECT_FALSE(hasCategory("MSTK", "ST"));
+  EXPECT_TRUE(hasCategory("CO NE ", "CO"));
+  EXPECT_FALSE(hasCategory("CO NE ", "NE"));
+  EXPECT_TRUE(hasCategory("XXCO", "CO"));  // an unknown code stays a code
+  EXPECT_EQ(categoryCodesOf("AOCOSP NE "), (std::vector<std::string>{"AO", "CO", "SP"}));
+}
+
+TEST(Membership, WholeProfileNames) {
+  EXPECT_TRUE(isProfileMember("STANDARD AUTO ", "auto"));
+  EXPECT_FALSE(isProfileMember("AUTOS ", "AUTO"));
+  EXPECT_TRUE(isProfileMember("reise ", "REISE"));
+  EXPECT_FALSE(isProfileMember("", "STANDARD"));
+  EXPECT_FALSE(isProfileMember("STANDARD ", ""));
+}
+
+}  // namespace
+}  // namespace navilot

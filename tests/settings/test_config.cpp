@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cerrno>
+
+#include "platform/ansi.h"
+#include "platform/text_file.h"
+#include "settings/config.h"
+#include "settings/t_change_dec_form.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+using test::crlf;
+
+ProgramValues readConfig(const test::ProgramDir& dir) {
+  ProgramValues v;
+  v.splashSwitch = 7;  // proves that reading sets it
+  ConfigRead(dir.path() + kConfigFileName, v);
+  return v;
+}
+
+TEST(Config, MissingFileGivesTheDefaults) {
+  test::ProgramDir dir;
+  ProgramValues v = readConfig(dir);
+  EXPECT_EQ(v.clientDirectory, "");
+  EXPECT_EQ(v.splashSwitch, 1);
+}
+
+TEST(Config, SplashValues) {
+  const std::pair<std::string, int> cases[] = {{"True", 1}, {"tRUE", 1}, {"TRUE", 1}, {"False", 0}, {"0", 0},
+                                               {"", 0},     {"1", 0},    {" True", 0}};
+  for (const auto& [value, expected] : cases) {
+    test::ProgramDir dir;
+    dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Splash-Anzeige=" + value}));
+    EXPECT_EQ(readConfig(dir).splashSwitch, expected) << '"' << value << '"';
+  }
+  test::ProgramDir dir;
+  dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Decoderverzeichnis=x"}));
+  EXPECT_EQ(readConfig(dir).splashSwitch, 1) << "missing key";
+}
+
+TEST(Config, WritesBothKeysAndReadsThemBackVerbatim) {
+  test::ProgramDir dir;
+  ProgramValues v;
+  v.clientDirectory = " C:\\AOL25i\\ ";
+  v.splashSwitch = 0;
+  WriteConfig(dir.path() + kConfigFileName, v);
+  EXPECT_EQ(dir.read(kConfigFileName),
+            crlf({"[KONFIGURATION]", "Decoderverzeichnis= C:\\AOL25i\\ ", "Splash-Anzeige=False"}));
+  ProgramValues back = readConfig(dir);
+  EXPECT_EQ(back.clientDirectory, v.clientDirectory);
+  EXPECT_EQ(back.splashSwitch, 0);
+  v.splashSwitch = 1;
+  WriteConfig(dir.path() + kConfigFileName, v);
+  EXPECT_EQ(readConfig(dir).splashSwitch, 1);
+}
+
+TEST(Config, FailedSaveShowsThePathAndKeepsTheFile) {
+  test::ProgramDir dir;
+  dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"}));
+  test::ScriptedUi ui;
+  ProgramValues v;
+  v.clientDirectory = "new";
+  faults::arm(faults::Step::Rename, 1, EIO);
+  EXPECT_FALSE(saveConfig(v));
+  faults::reset();
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Fehler");
+  EXPECT_EQ(ui.boxTexts()[0], "Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben");
+  EXPECT_EQ(dir.read(kConfigFileName), crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"}));
+}
+
+TEST(ChangeDecForm, OkStoresWhatIsTypedAndWrites) {
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+  ProgramValues v;
+  v.clientDirectory = "C:\\AOL";
+  TChangeDecForm form(v);
+  ui.onModal<TChangeDecForm>([](TChangeDecForm& f) {
+    EXPECT_EQ(f.OldDirEdit->text(), "C:\\AOL");
+    EXPECT_EQ(f.NewDirEdit->text(), "C:\\AOL");
+    EXPECT_TRUE(f.OldDirEdit->isReadOnly());
+    f.NewDirEdit->setText(QString::fromUtf8(" D:\\Programme\\AOL Ä\\ "));
+    f.OKButton->click();
+    EXPECT_FALSE(f.isVisible());
+  });
+  showModal(form);
+  EXPECT_EQ(ansi::toUtf8(v.clientDirectory), " D:\\Programme\\AOL Ä\\ ");
+  EXPECT_EQ(ProgramValues{}.splashSwitch, 1);
+  ProgramValues back;
+  ConfigRead(dir.path() + kConfigFileName, back);
+  EXPECT_EQ(back.clientDirectory, v.clientDirectory);
+}
+
+TEST(ChangeDecForm, CancelEscAndCloseBoxChangeNothing) {
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+  ProgramValues v;
+  v.clientDirectory = "C:\\AOL";
+  TChangeDecForm form(v);
+  const std::function<void(TChangeDecForm&)> ways[] = {
+      [](TChangeDecForm& f) { f.CancelButton->click(); },
+      [](TChangeDecForm& f) { QTest::keyClick(&f, Qt::Key_Escape); },
+      [](TChangeDecForm& f) { f.close(); },
+  };
+  for (const auto& way : ways) {
+    ui.onModal<TChangeDecForm>([&](TChangeDecForm& f) {
+      f.NewDirEdit->setText("X:\\");
+      way(f);
+      EXPECT_FALSE(f.isVisible());
+    });
+    showModal(form);
+    EXPECT_EQ(v.clientDirectory, "C:\\AOL");
+  }
+  EXPECT_FALSE(dir.exists(kConfigFileName));
+}
+
+TEST(ChangeDecForm, RefusedWriteKeepsTheDialogOpen) {
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+  ProgramValues v;
+  TChangeDecForm form(v);
+  ui.onModal<TChangeDecForm>([&](TChangeDecForm& f) {
+    f.NewDirEdit->setText("C:\\AOL");
+    faults::arm(faults::Step::Create, 1, EACCES);
+    f.OKButton->click();
+    faults::reset();
+    EXPECT_TRUE(f.isVisible());
+    f.CancelButton->click();
+  });
+  showModal(form);
+  EXPECT_EQ(v.clientDirectory, "C:\\AOL");
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben"});
+}
+
+}  // namespace
+}  // namespace navilot
