@@ -36,7 +36,8 @@ QMessageBox::ButtonRole role(Button b) {
     case Button::Ok: return QMessageBox::AcceptRole;
     case Button::Yes: return QMessageBox::YesRole;
     case Button::No: return QMessageBox::NoRole;
-    case Button::Cancel: return QMessageBox::RejectRole;
+    case Button::Cancel:
+    case Button::CancelAmp: return QMessageBox::RejectRole;
   }
   return QMessageBox::AcceptRole;
 }
@@ -59,6 +60,7 @@ QString buttonText(Button b) {
     case Button::Cancel: return QStringLiteral("Abbruch");
     case Button::Yes: return QStringLiteral("&Ja");
     case Button::No: return QStringLiteral("&Nein");
+    case Button::CancelAmp: return QStringLiteral("&Abbruch");
   }
   return {};
 }

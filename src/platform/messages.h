@@ -16,7 +16,8 @@ class IoError;
 namespace navilot::messages {
 
 enum class Icon { None, Information, Question, Warning, Stop };
-enum class Button { Ok, Cancel, Yes, No };
+// CancelAmp is the installer's Cancel, "&Abbruch"; its Abort is the plain Cancel.
+enum class Button { Ok, Cancel, Yes, No, CancelAmp };
 
 // One box as it is shown; also what the test seam sees.
 struct Box {
@@ -27,7 +28,7 @@ struct Box {
   Button defaultButton = Button::Ok;
 };
 
-// "&OK", "Abbruch", "&Ja", "&Nein".
+// "&OK", "Abbruch", "&Ja", "&Nein", "&Abbruch".
 QString buttonText(Button b);
 
 // The application title, the caption of the file-error box ("Navilot10" for NAVILOT).

@@ -1,0 +1,85 @@
+// The system services of the old platform that the installer uses: the Windows
+// directory, its own place on the medium, system sounds and starting programs.
+
+#include <QApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <sys/stat.h>
+
+#include "platform/ansi.h"
+#include "platform/dos.h"
+
+namespace navilot::dos {
+namespace {
+
+constexpr const char* kWindowsDirectory = "C:\\WINDOWS";
+constexpr const char* kOwnProgramName = "INSTALL.EXE";
+
+std::function<void(Sound)>& soundRecorder() {
+  static std::function<void(Sound)> r;
+  return r;
+}
+
+using Starter = std::function<void(const std::string&, const std::vector<std::string>&)>;
+Starter& starter() {
+  static Starter s;
+  return s;
+}
+
+std::vector<std::string> splitArguments(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > i) out.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string windowsDirectory() { return kWindowsDirectory; }
+
+std::string ownProgramPath() { return std::string(1, kMediumDrive) + ":\\" + kOwnProgramName; }
+
+void startOnMedium(const std::string& hostDir) {
+  mapDrive(kMediumDrive, hostDir);
+  setCurrentDrive(kMediumDrive);
+  setCurrentDirectory(kMediumDrive, "\\");
+}
+
+void messageBeep(Sound sound) {
+  if (soundRecorder()) {
+    soundRecorder()(sound);
+    return;
+  }
+  // The desktop has no sound per message type; a short beep marks each of them.
+  QApplication::beep();
+}
+
+void setSoundRecorder(std::function<void(Sound)> recorder) { soundRecorder() = std::move(recorder); }
+
+bool startProgram(std::string_view dosCommandLine) {
+  std::vector<std::string> words = splitArguments(dosCommandLine);
+  if (words.empty()) return false;
+  auto host = hostPathOf(words.front());
+  struct stat st {};
+  if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  if (starter()) {
+    starter()(*host, args);
+    return true;
+  }
+  QStringList qargs;
+  for (const auto& a : args) qargs << ansi::toQString(a);
+  const QString program = QString::fromStdString(*host);
+  return QProcess::startDetached(program, qargs, program.left(program.lastIndexOf(QLatin1Char('/'))));
+}
+
+void setProgramStarter(Starter s) { starter() = std::move(s); }
+
+}  // namespace navilot::dos
