@@ -1,10 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cerrno>
 
+#include "platform/ansi.h"
+#include "platform/help.h"
+#include "platform/text_file.h"
 #include "search/navilot_app.h"
+#include "settings/t_change_dec_form.h"
 #include "support/scripted_ui.h"
 
 namespace navilot {
@@ -18,19 +33,225 @@ std::string record(const std::string& name, const std::string& keywords, const s
   return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:", "P:" + profile, ""});
 }
 
-TEST(MainWindowStart, FirstSearchListsTheLetterA) {
+const std::string kHeader = crlf({"[AOL-DATEN]"});
+
+std::string sampleDatabase() {
+  return kHeader + record("Abendzeitung", "AZ;ABENDZEITUNG", "MEZE", "D", "Tageszeitung", "STANDARD ") +
+         record("Bahn", "BAHN", "RE", "D", "Fahrplan") + record(cp("Ärzte-Zeitung"), "AERZTE", "GEZE") +
+         record("adac", "ADAC", "AURE", "D", "", "AUTO ");
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { faults::reset(); }
+  void TearDown() override { faults::reset(); }
   test::ProgramDir dir;
-  dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + record("Abendzeitung", "AZ;ABENDZEITUNG") +
-                                record("Bahn", "BAHN") + record(cp("Ärzte-Zeitung"), "AERZTE") +
-                                record("adac", "ADAC"));
   test::ScriptedUi ui;
+};
+
+TEST_F(MainWindowTest, StartShowsTheProvidersUnderA) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
   NavilotApp app;
   TAOLForm& w = app.main();
-  EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(w.ComboBox2->currentText().toStdString(), "A..");
-  ASSERT_EQ(w.resultLines().size(), 3u);
-  EXPECT_EQ(w.resultLines()[0], "Abendzeitung" + std::string(38, ' ') + "AZ");
+  EXPECT_EQ(w.windowTitle(), "Navilot");
+  EXPECT_EQ(w.ComboBox1->currentText(), "A - Z");
+  EXPECT_EQ(w.ComboBox2->currentText(), "A..");
+  EXPECT_EQ(w.ComboBox2->count(), 27);
+  EXPECT_EQ(w.ComboBox2->itemText(26), "Sonstige");
+  EXPECT_TRUE(w.ComboBox2->isVisibleTo(&w));
+  EXPECT_FALSE(w.Edit1->isVisibleTo(&w));
+  EXPECT_EQ(w.resultLines(), (std::vector<std::string>{"Abendzeitung" + std::string(38, ' ') + "AZ",
+                                                       cp("Ärzte-Zeitung") + std::string(37, ' ') + "AERZTE",
+                                                       "adac" + std::string(46, ' ') + "ADAC"}));
+  EXPECT_EQ(w.rowList(), (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(w.table().field(0, kResultPos), "0");
+  EXPECT_EQ(w.table().field(1, kResultPos), "");
+  EXPECT_EQ(w.table().field(3, kResultPos), "2");
+  EXPECT_EQ(w.selectedLine(), 0);
+  EXPECT_EQ(w.detailLines(), (std::vector<std::string>{"Weitere Kennw.: ABENDZEITUNG", "Land/Region   : Deutschland",
+                                                       "Infos         : Tageszeitung"}));
+  EXPECT_EQ(w.profiles().entries(), (std::vector<std::string>{"AUTO;1", "STANDARD;1"}));
+  EXPECT_EQ(w.values().busy, 0);
   EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_TRUE(w.PersAddButton->isEnabled());
+  EXPECT_FALSE(w.PersSubButton->isEnabled());
+  EXPECT_FALSE(w.PrivClearItem->isEnabled());
+  EXPECT_TRUE(w.ListBox1->isEnabled());
+}
+
+TEST_F(MainWindowTest, LayoutAndAccessibleNames) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  EXPECT_EQ(w.ListBox1->geometry(), QRect(10, 125, 621, 161));
+  EXPECT_EQ(w.ListBox2->geometry(), QRect(10, 325, 621, 51));
+  EXPECT_EQ(w.Edit1->geometry().topLeft(), w.ComboBox2->geometry().topLeft());
+  EXPECT_EQ(w.Header1->sectionSize(0), 397);
+  EXPECT_EQ(w.Header1->sectionSize(1), 72);
+  EXPECT_FALSE(w.Header1->sectionsClickable());
+  EXPECT_EQ(w.ComboBox1->accessibleName(), "Suchkriterium");
+  EXPECT_EQ(w.ComboBox2->accessibleName(), "Suchauswahl");
+  EXPECT_EQ(w.Edit1->accessibleName(), "Suchstring");
+  EXPECT_EQ(w.ListBox1->accessibleName(), "Ergebnisliste");
+  EXPECT_EQ(w.ListBox2->accessibleName(), "Details");
+  EXPECT_EQ(w.GotoButton->accessibleName(),
+            QString::fromUtf8("Aktuell selektierten Anbieter in Kurzwahl-Liste des AOL-Clients übernehmen"));
+  EXPECT_EQ(w.ExitBtn->geometry(), QRect(7, 7, 35, 34));
+  EXPECT_EQ(w.HelpButton->x(), 415);
+  EXPECT_EQ(w.ExitItem->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+  EXPECT_EQ(w.ExitItem->statusTip(), "Anwendung verlassen");
+  EXPECT_EQ(w.AOLLogo->toolTip(), QString::fromUtf8("Info über Navilot"));
+  EXPECT_EQ(w.ComboBox1->insertPolicy(), QComboBox::NoInsert);
+}
+
+TEST_F(MainWindowTest, HintsReachTheStatusBar) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  QStatusTipEvent tip(w.AddButton->statusTip());
+  QApplication::sendEvent(w.AddButton, &tip);
+  EXPECT_EQ(w.StatusText->text(), "Neuen Anbieter in Datenbank aufnehmen");
+  QStatusTipEvent none{QString()};
+  QApplication::sendEvent(w.AddButton, &none);
+  EXPECT_EQ(w.StatusText->text(), "");
+}
+
+TEST_F(MainWindowTest, LogoFollowsTheRightEdgeOnlyWhenWider) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  QApplication::processEvents();
+  w.resize(900, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w.AOLLogo->x(), w.SpeedPanel->width() - 37);
+  EXPECT_EQ(w.SpeedPanel->width(), w.centralWidget()->width());
+  const int before = w.AOLLogo->x();
+  w.resize(500, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w.AOLLogo->x(), before);
+}
+
+TEST_F(MainWindowTest, MissingDatabaseShowsTheFileErrorAndNoCriterion) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].caption, "Navilot10");
+  EXPECT_EQ(ui.boxes()[0].icon, messages::Icon::Stop);
+  EXPECT_EQ(ui.boxTexts()[0], "Datei nicht gefunden.");
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_TRUE(w.resultLines().empty());
+  w.ComboBox1->setCurrentIndex(kCritNeu);
+  EXPECT_TRUE(w.resultLines().empty());
+  // Saving creates the file, with nothing in it but the header.
+  w.Datenbankspeichern1Click();
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), kHeader);
+}
+
+TEST_F(MainWindowTest, ExitWritesBothFilesAsTheProgramWritesThem) {
+  dir.write("aolliste.txt", crlf({"junk", "[AOL-DATEN]", "n:Abc", "a:K", "", "", "N:Def", "P:X"}));
+  NavilotApp app;
+  app.show();
+  app.main().ExitItemClick();
+  EXPECT_FALSE(app.main().isVisible());
+  EXPECT_EQ(dir.read("aolliste.txt"), kHeader + record("Abc", "K", "", "") + record("Def", "", "", "", "", "X"));
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=True"}));
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"NVCONFIG.INI", "aolliste.txt"}));
+}
+
+TEST_F(MainWindowTest, CloseBoxWritesNothing) {
+  const std::string db = sampleDatabase();
+  dir.write("AOLLISTE.TXT", db);
+  NavilotApp app;
+  app.show();
+  app.main().table().setField(0, kName, "Changed");
+  app.main().close();
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
+  EXPECT_FALSE(dir.exists("NVCONFIG.INI"));
+}
+
+TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
+  const std::string db = sampleDatabase();
+  dir.write("AOLLISTE.TXT", db);
+  NavilotApp app;
+  app.show();
+  TAOLForm& w = app.main();
+  w.table().setField(0, kInfo, "changed");
+  faults::arm(faults::Step::Write, 1, ENOSPC);
+  w.ExitItemClick();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kapazität des Datenträgers erschöpft."});
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
+  EXPECT_FALSE(dir.exists("NVCONFIG.INI"));
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"AOLLISTE.TXT"});
+  EXPECT_EQ(w.table().field(0, kInfo), "changed");
+
+  // The settings failing alone: the database is written, the program still runs.
+  ui.clearBoxes();
+  faults::arm(faults::Step::Create, 2, EACCES);
+  w.ExitItemClick();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben"});
+  EXPECT_NE(dir.read("AOLLISTE.TXT"), db);
+}
+
+TEST_F(MainWindowTest, DatabaseReadOnlyPartlyIsNotOverwritten) {
+  std::string big = kHeader;
+  for (int i = 0; i < 3000; ++i) big += record("Anbieter Nummer " + std::to_string(i), "K");
+  dir.write("AOLLISTE.TXT", big);
+  faults::arm(faults::Step::Read, 2, EIO);
+  NavilotApp app;
+  faults::reset();
+  app.show();
+  TAOLForm& w = app.main();
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"I/O-Fehler 162."});
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  ui.clearBoxes();
+  w.Datenbankspeichern1Click();
+  w.ExitItemClick();
+  const std::string warning =
+      "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
+  EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{warning, warning}));
+  EXPECT_EQ(ui.boxes()[0].caption, "Warnung");
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), big);
+  EXPECT_TRUE(dir.exists("NVCONFIG.INI"));
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheContentsOfNavilotHlp) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  EXPECT_EQ(help::fileName(), "Navilot.hlp");
+  app.main().HelpButton->click();
+  app.main().N2->trigger();
+  ASSERT_EQ(ui.helpRequests().size(), 2u);
+  EXPECT_EQ(ui.helpRequests()[0].file, "NAVILOT.HLP");
+  EXPECT_EQ(ui.helpRequests()[1].topic, help::kContents);
+}
+
+TEST_F(MainWindowTest, ClientDirectoryMenuStoresWhatIsTyped) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=C:\\ALT", "Splash-Anzeige=False"}));
+  NavilotApp app;
+  ui.onModal<TChangeDecForm>([](TChangeDecForm& f) {
+    EXPECT_EQ(f.OldDirEdit->text(), "C:\\ALT");
+    f.NewDirEdit->setText("/home/anna/aol");
+    f.OKButton->click();
+  });
+  app.main().ClientVerzeichnis->trigger();
+  EXPECT_EQ(app.main().values().clientDirectory, "/home/anna/aol");
+  EXPECT_EQ(dir.read("NVCONFIG.INI"),
+            crlf({"[KONFIGURATION]", "Decoderverzeichnis=/home/anna/aol", "Splash-Anzeige=False"}));
+}
+
+TEST(HelpViewer, ShowsTopicsAndSaysWhenTheFileIsMissing) {
+  test::ProgramDir dir;
+  help::HelpWindow viewer(nullptr);
+  EXPECT_FALSE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
+  EXPECT_TRUE(viewer.shownText().contains("NAVILOT.HLP wurde nicht gefunden"));
+  dir.write("NAVILOT.HLP", "<html><body><a name=\"contents\"></a><h1>Inhalt</h1><a name=\"topic-1\"></a><h2>Kurzwahl</h2></body></html>");
+  EXPECT_TRUE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
+  EXPECT_TRUE(viewer.shownText().contains("Kurzwahl"));
 }
 
 }  // namespace

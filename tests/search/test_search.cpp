@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "search/navilot_app.h"
+#include "search/search_core.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+using test::cp;
+using test::crlf;
+
+std::string record(const std::string& name, const std::string& keywords, const std::string& categories = "",
+                   const std::string& region = "", const std::string& info = "", const std::string& profile = "") {
+  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:", "P:" + profile, ""});
+}
+
+TEST(Keywords, ShortestAndFurther) {
+  struct Case {
+    std::string k, min, further;
+  };
+  const Case cases[] = {
+      {"ZDF;ARD;3SAT", "ZDF", "ARD; 3SAT"}, {"ARD;ZDF", "ARD", "ZDF"},        {"ARD;ZDF;3SAT", "ARD", "ZDF; 3SAT"},
+      {"3SAT;ZDF", "ZDF", "3SAT"},           {"COMPUTER;COMP", "COMP", "COMPUTER"}, {"SOLO", "SOLO", ""},
+      {"", "", ""},                          {"A;;B", "B", "A; "},           {";X", "X", ""},
+      {" LEAD;LONGER", " LEAD", "LONGER"},   {"LONGER; LEAD", " LEAD", "LONGER"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetMinKennwort(c.k), c.min) << c.k;
+    EXPECT_EQ(GetWeitereKennworte(c.k), c.further) << c.k;
+  }
+}
+
+TEST(ResultLine, NameColumnThenShortestKeyword) {
+  ProviderRow row{};
+  row[kName] = std::string(50, 'N');
+  row[kKeywords] = "LONG;KW";
+  EXPECT_EQ(resultLine(row), std::string(46, 'N') + "    KW");
+  row[kName] = cp("Öko");
+  row[kKeywords] = "";
+  EXPECT_EQ(resultLine(row), cp("Öko") + std::string(47, ' '));
+  row[kKeywords] = std::string(255, 'K');
+  EXPECT_EQ(resultLine(row).size(), 255u);
+}
+
+// A table in which each criterion finds something different.
+std::string searchDatabase() {
+  return crlf({"[AOL-DATEN]"}) + record("Abend", "AZ", "MEZE", "D", "Zeitung am Abend") +
+         record(cp("ärger"), "AERGER", "GERE", "D", "") + record(cp("Öko-Test"), "OEKO", "UW", "D", "") +
+         record("ZDF online", "ZDF;ZDFONLINE", "ME", "D", "Fernsehen", "STANDARD ") +
+         record("ZDF Sport", "SPORT", "SP", "D", cp("Tore und Ergebnisse"), "AUTOS ") +
+         record("1. FC Musterstadt", "FC", "SPVB", "D") + record(" Blank", "BL", "", "U") +
+         record(cp("ßtadt"), "SS", "ST", "J") + record(cp("Éclair"), "ECL", "BIME", "F", "") +
+         record("Computerwoche", "CW", "COZE", "A", "", "AUTO STANDARD ") + record("Neu GmbH", "NEU", "CO NE ", "D") +
+         record("Nur Name", "", "", "D") + record("", "NURKENNWORT", "", "D") + record("", "", "", "");
+}
+
+// Types text as key events, umlauts included (QTest's own key clicks take ASCII only).
+void typeText(QWidget* target, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+std::vector<std::string> listedNames(TAOLForm& w) {
+  std::vector<std::string> out;
+  for (int r : w.rowList()) out.push_back(ansi::toUtf8(w.table().field(r, kName)));
+  return out;
+}
+
+class SearchTest : public ::testing::Test {
+ protected:
+  SearchTest() { dir.write("AOLLISTE.TXT", searchDatabase()); }
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+};
+
+struct SelectionCase {
+  int criterion;
+  QString selection;  // empty for criteria without a selection
+  std::vector<std::string> names;
+};
+
+TEST_F(SearchTest, SelectionCriteria) {
+  const SelectionCase cases[] = {
+      {kCritAtoZ, "A..", {"Abend", "ärger"}},
+      {kCritAtoZ, "O..", {"Öko-Test"}},
+      {kCritAtoZ, "N..", {"Neu GmbH", "Nur Name"}},
+      {kCritAtoZ, "Sonstige", {"1. FC Musterstadt", " Blank", "ßtadt", "Éclair", ""}},
+      {kCritBranche, "Sport", {"ZDF Sport", "1. FC Musterstadt"}},
+      {kCritBranche, "Erotik", {}},
+      {kCritBranche, "Immobilien", {}},
+      {kCritBranche, "Computer", {"Computerwoche", "Neu GmbH"}},
+      {kCritBranche, "Stadtmagazine", {"ßtadt"}},
+      {kCritRegion, QString::fromUtf8("Großbritannien"), {" Blank"}},
+      {kCritRegion, "USA/International", {"Computerwoche"}},
+      {kCritNeu, "", {"Neu GmbH"}},
+      {kCritFavoriten, "STANDARD", {"ZDF online", "Computerwoche"}},
+      {kCritFavoriten, "AUTO", {"Computerwoche"}},
+      {kCritFavoriten, "AUTOS", {"ZDF Sport"}},
+  };
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  for (const auto& c : cases) {
+    w.ComboBox1->setCurrentIndex(c.criterion);
+    if (!c.selection.isEmpty()) {
+      int index = w.ComboBox2->findText(c.selection);
+      ASSERT_GE(index, 0) << c.selection.toStdString();
+      w.ComboBox2->setCurrentIndex(index);
+    }
+    EXPECT_EQ(listedNames(w), c.names) << criterionName(c.criterion) << " " << c.selection.toStdString();
+  }
+}
+
+TEST_F(SearchTest, SelectionsOfEachCriterion) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox1->setCurrentIndex(kCritBranche);
+  EXPECT_EQ(w.ComboBox2->count(), 33);
+  EXPECT_EQ(w.ComboBox2->itemText(0), "AOL Intern");
+  EXPECT_EQ(w.ComboBox2->currentIndex(), 0);
+  w.ComboBox1->setCurrentIndex(kCritRegion);
+  EXPECT_EQ(w.ComboBox2->count(), 5);
+  EXPECT_EQ(w.ComboBox2->itemText(0), "USA/International");
+  w.ComboBox1->setCurrentIndex(kCritFavoriten);
+  EXPECT_EQ(w.ComboBox2->count(), 3);
+  EXPECT_EQ(w.ComboBox2->currentText(), "STANDARD");
+  EXPECT_FALSE(w.PersAddButton->isEnabled());
+  EXPECT_FALSE(w.PersAddItem->isEnabled());
+  EXPECT_TRUE(w.PersSubButton->isEnabled());
+  EXPECT_TRUE(w.PrivClearItem->isEnabled());
+  w.ComboBox1->setCurrentIndex(kCritNeu);
+  EXPECT_FALSE(w.ComboBox2->isVisibleTo(&w));
+  EXPECT_FALSE(w.Edit1->isVisibleTo(&w));
+  EXPECT_TRUE(w.PersAddButton->isEnabled());
+  EXPECT_FALSE(w.PersSubItem->isEnabled());
+}
+
+struct TextCase {
+  int criterion;
+  const char* typed;
+  std::vector<std::string> names;
+};
+
+TEST_F(SearchTest, SearchStringCriteria) {
+  const TextCase cases[] = {
+      {kCritName, "zdf", {"ZDF online", "ZDF Sport"}},
+      {kCritName, "Ä", {"ärger"}},
+      {kCritName, "ö", {"Öko-Test"}},
+      {kCritName, "name", {"Nur Name"}},
+      {kCritKennwort, "co", {"Computerwoche", "Neu GmbH"}},
+      {kCritKennwort, "zdfon", {"ZDF online"}},
+      {kCritKennwort, "ne", {"ZDF online", "Neu GmbH"}},  // ZDFONLINE, and the mark NE
+      {kCritKennwort, "nurkenn", {""}},
+      {kCritInfos, "ERGEB", {"ZDF Sport"}},
+      {kCritInfos, "abend", {"Abend"}},
+  };
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  for (const auto& c : cases) {
+    w.ComboBox1->setCurrentIndex(c.criterion);
+    w.Edit1->clear();
+    typeText(w.Edit1, QString::fromUtf8(c.typed));
+    EXPECT_EQ(listedNames(w), c.names) << criterionName(c.criterion) << " " << c.typed;
+  }
+}
+
+TEST_F(SearchTest, ChoosingNameKeepsTheTextAndWaitsForAChange) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox1->setCurrentIndex(kCritInfos);
+  QTest::keyClicks(w.Edit1, "zeitung");
+  EXPECT_EQ(listedNames(w), std::vector<std::string>{"Abend"});
+  w.ComboBox1->setCurrentIndex(kCritName);
+  EXPECT_TRUE(w.Edit1->isVisibleTo(&w));
+  EXPECT_EQ(w.Edit1->text(), "zeitung");
+  EXPECT_TRUE(w.resultLines().empty());
+  EXPECT_TRUE(w.detailLines().empty());
+  QTest::keyClick(w.Edit1, Qt::Key_Backspace);
+  EXPECT_TRUE(listedNames(w).empty());
+  w.Edit1->selectAll();
+  QTest::keyClicks(w.Edit1, "abe");
+  EXPECT_EQ(listedNames(w), std::vector<std::string>{"Abend"});
+  w.Edit1->selectAll();
+  QTest::keyClick(w.Edit1, Qt::Key_Delete);
+  EXPECT_TRUE(listedNames(w).empty());
+}
+
+TEST_F(SearchTest, TypedTextThatIsNoEntryFindsNothing) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox2->lineEdit()->selectAll();
+  QTest::keyClicks(w.ComboBox2->lineEdit(), "Q.");
+  EXPECT_EQ(w.ComboBox2->currentIndex(), -1);
+  EXPECT_EQ(w.ComboBox2->currentText(), "Q.");
+  EXPECT_EQ(w.ComboBox2->count(), 27);
+  EXPECT_TRUE(listedNames(w).empty());
+  QTest::keyClick(w.ComboBox2->lineEdit(), '.');  // "Q.." is an entry
+  EXPECT_EQ(w.ComboBox2->currentIndex(), 16);
+  w.ComboBox1->lineEdit()->selectAll();
+  QTest::keyClicks(w.ComboBox1->lineEdit(), "Nix");
+  EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(w.ComboBox1->count(), 8);
+  EXPECT_FALSE(w.ComboBox2->isVisibleTo(&w));
+  EXPECT_FALSE(w.Edit1->isVisibleTo(&w));
+  EXPECT_TRUE(w.resultLines().empty());
+}
+
+TEST_F(SearchTest, DetailsFollowTheSelectedLine) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  QTest::keyClicks(w.Edit1, "zdf");
+  EXPECT_EQ(w.detailLines(), (std::vector<std::string>{"Weitere Kennw.: ZDFONLINE", "Land/Region   : Deutschland",
+                                                       "Infos         : Fernsehen"}));
+  w.ListBox1->setFocus();
+  QTest::keyClick(w.ListBox1, Qt::Key_Down);
+  EXPECT_EQ(w.selectedLine(), 1);
+  EXPECT_EQ(w.detailLines()[0], "Weitere Kennw.: ");
+  EXPECT_EQ(ansi::toUtf8(w.detailLines()[2]), "Infos         : Tore und Ergebnisse");
+  EXPECT_EQ(w.selectedRowByRowList(), w.selectedRowByResultPosition());
+  QTest::keyClick(w.Edit1, 'x');
+  EXPECT_TRUE(w.detailLines().empty());
+}
+
+TEST_F(SearchTest, HourglassExceptWhileTyping) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  int before = WaitCursor::timesShown();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  QTest::keyClicks(w.Edit1, "zdf");
+  EXPECT_EQ(WaitCursor::timesShown(), before);
+  w.ComboBox1->setCurrentIndex(kCritNeu);
+  EXPECT_EQ(WaitCursor::timesShown(), before + 1);
+  EXPECT_FALSE(WaitCursor::active());
+}
+
+// A table long enough that events posted at the start arrive while the walk runs.
+std::string longDatabase(int n) {
+  std::string db = crlf({"[AOL-DATEN]"});
+  for (int i = 0; i < n; ++i) db += record((i % 2 ? "Beta " : "Alpha ") + std::to_string(i), "K" + std::to_string(i % 7));
+  return db;
+}
+
+TEST(SearchWhileRunning, LockDisablesCommandsButNotTheSearchControls) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(200));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.setEventsEveryRow(true);
+  bool checked = false;
+  QTimer::singleShot(0, &w, [&] {
+    checked = true;
+    EXPECT_EQ(w.values().busy, 1);
+    for (QToolButton* b : {w.ExitBtn, w.PersAddButton, w.AddButton, w.GotoButton, w.HelpButton, w.InfoButton})
+      EXPECT_FALSE(b->isEnabled());
+    for (QMenu* m : {w.DateiMenu, w.PrivMenu, w.DatenbankMenu, w.HilfeMenu}) EXPECT_FALSE(m->menuAction()->isEnabled());
+    for (QAction* a : {w.ExitItem, w.Datenbankspeichern1, w.N2, w.About1, w.EditItem}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(w.ListBox1->isEnabled());
+    EXPECT_FALSE(w.ListBox2->isEnabled());
+    EXPECT_TRUE(w.ComboBox1->isEnabled());
+    EXPECT_TRUE(w.ComboBox2->isEnabled());
+    EXPECT_TRUE(w.Edit1->isEnabled());
+    EXPECT_TRUE(w.AOLLogo->isEnabled());
+  });
+  w.ComboBox2->setCurrentIndex(1);  // "B.."
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(w.values().busy, 0);
+  EXPECT_TRUE(w.ExitBtn->isEnabled());
+  EXPECT_TRUE(w.HilfeMenu->menuAction()->isEnabled());
+  EXPECT_EQ(w.rowList().size(), 100u);
+}
+
+TEST(SearchWhileRunning, KeystrokesRestartTheWalkForTheFinalText) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(300));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  w.setEventsEveryRow(true);
+  // Each keystroke arrives while the walk started by the one before is running.
+  QTimer::singleShot(0, &w, [&] {
+    QTest::keyClick(w.Edit1, '1');
+    QTimer::singleShot(0, &w, [&] { QTest::keyClick(w.Edit1, '9'); });
+  });
+  QTest::keyClick(w.Edit1, 'a');
+  EXPECT_EQ(w.Edit1->text(), "a19");
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; i += 2) {
+    std::string n = "Alpha " + std::to_string(i);
+    if (n.find("a19") != std::string::npos || UpCaseUmlaut(n).find("A19") != std::string::npos) expected.push_back(n);
+  }
+  std::vector<std::string> names;
+  for (int r : w.rowList()) names.push_back(w.table().field(r, kName));
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(w.resultLines().size(), expected.size());
+  // Every row's result position agrees with the final list.
+  int listed = 0;
+  for (int r = 0; r < w.table().rowCount(); ++r) listed += !w.table().field(r, kResultPos).empty();
+  EXPECT_EQ(listed, static_cast<int>(expected.size()));
+}
+
+TEST(SearchWhileRunning, NewCriterionDuringTheWalkShowsOnlyItsResults) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(200));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.setEventsEveryRow(true);
+  QTimer::singleShot(0, &w, [&] { w.ComboBox1->setCurrentIndex(kCritNeu); });
+  w.ComboBox2->setCurrentIndex(1);
+  EXPECT_EQ(w.ComboBox1->currentIndex(), kCritNeu);
+  EXPECT_TRUE(w.rowList().empty());
+  EXPECT_FALSE(w.ComboBox2->isVisibleTo(&w));
+}
+
+TEST(SearchWhileRunning, ClosingTheWindowEndsTheWalk) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(200));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  w.setEventsEveryRow(true);
+  QTimer::singleShot(0, &w, [&] { w.close(); });
+  w.ComboBox2->setCurrentIndex(1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.values().busy, 0);
+  EXPECT_LT(w.rowList().size(), 100u);
+}
+
+}  // namespace
+}  // namespace navilot
