@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -43,7 +44,11 @@ std::string sampleDatabase() {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { faults::reset(); }
+  // The welcome page stays off, so showing the main window opens no dialog.
+  void SetUp() override {
+    faults::reset();
+    dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+  }
   void TearDown() override { faults::reset(); }
   test::ProgramDir dir;
   test::ScriptedUi ui;
@@ -132,6 +137,18 @@ TEST_F(MainWindowTest, LogoFollowsTheRightEdgeOnlyWhenWider) {
   EXPECT_EQ(w.AOLLogo->x(), before);
 }
 
+TEST_F(MainWindowTest, WindowComesUpCentredAt640By480) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  app.show();
+  QApplication::processEvents();
+  TAOLForm& w = app.main();
+  EXPECT_EQ(w.frameGeometry().size(), QSize(640, 480));
+  const QPoint offset = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2);  // rounding of the two centres
+  EXPECT_FALSE(w.isMaximized());
+}
+
 TEST_F(MainWindowTest, MissingDatabaseShowsTheFileErrorAndNoCriterion) {
   NavilotApp app;
   TAOLForm& w = app.main();
@@ -155,7 +172,7 @@ TEST_F(MainWindowTest, ExitWritesBothFilesAsTheProgramWritesThem) {
   app.main().ExitItemClick();
   EXPECT_FALSE(app.main().isVisible());
   EXPECT_EQ(dir.read("aolliste.txt"), kHeader + record("Abc", "K", "", "") + record("Def", "", "", "", "", "X"));
-  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=True"}));
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False", "Decoderverzeichnis="}));
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"NVCONFIG.INI", "aolliste.txt"}));
 }
 
@@ -167,7 +184,7 @@ TEST_F(MainWindowTest, CloseBoxWritesNothing) {
   app.main().table().setField(0, kName, "Changed");
   app.main().close();
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
-  EXPECT_FALSE(dir.exists("NVCONFIG.INI"));
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
 }
 
 TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
@@ -182,8 +199,8 @@ TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kapazität des Datenträgers erschöpft."});
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
-  EXPECT_FALSE(dir.exists("NVCONFIG.INI"));
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"AOLLISTE.TXT"});
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"AOLLISTE.TXT", "NVCONFIG.INI"}));
   EXPECT_EQ(w.table().field(0, kInfo), "changed");
 
   // The settings failing alone: the database is written, the program still runs.
@@ -214,7 +231,7 @@ TEST_F(MainWindowTest, DatabaseReadOnlyPartlyIsNotOverwritten) {
   EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{warning, warning}));
   EXPECT_EQ(ui.boxes()[0].caption, "Warnung");
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), big);
-  EXPECT_TRUE(dir.exists("NVCONFIG.INI"));
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False", "Decoderverzeichnis="}));
   EXPECT_FALSE(w.isVisible());
 }
 
