@@ -115,18 +115,18 @@ std::vector<std::string> ProfileList::names() const {
 }
 
 int ProfileList::preselectIndex(const std::vector<std::string>& items, const std::string& preselect) {
-  const std::string wanted = upCaseAscii(preselect);
-  int found = -1;
-  if (!wanted.empty()) {
+  // Whole names, like profile membership: preselecting AUTO must not pick AUTOS, and
+  // STANDARD must not give way to a profile STANDARD2.
+  auto lastNamed = [&items](const std::string& name) {
+    int found = -1;
+    if (name.empty()) return found;
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i].find(wanted) != std::string::npos) found = static_cast<int>(i);
+      if (sameName(items[i], name)) found = static_cast<int>(i);
     }
-  }
-  if (found >= 0) return found;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].find(kStandardProfile) != std::string::npos) found = static_cast<int>(i);
-  }
-  return found;
+    return found;
+  };
+  int found = lastNamed(upCaseAscii(preselect));
+  return found >= 0 ? found : lastNamed(kStandardProfile);
 }
 
 }  // namespace navilot

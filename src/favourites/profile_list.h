@@ -33,9 +33,9 @@ class ProfileList {
   // The name parts of the entries, in list order.
   std::vector<std::string> names() const;
 
-  // The item that `CopyPrivCombo` selects among `items`: the last one containing the
-  // upper-cased `preselect` (an empty preselect never matches), else the last one
-  // containing "STANDARD", else -1.
+  // The item that `CopyPrivCombo` selects among `items`: the last one whose whole text
+  // is `preselect` (a-z folded; an empty preselect never matches), else the last one
+  // that is "STANDARD", else -1.
   static int preselectIndex(const std::vector<std::string>& items, const std::string& preselect);
 
  private:

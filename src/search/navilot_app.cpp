@@ -1,5 +1,10 @@
 #include "search/navilot_app.h"
 
+#include "favourites/t_del_priv_form.h"
+#include "favourites/t_fast_kurzw_dlg_form.h"
+#include "favourites/t_goto_dlg_form.h"
+#include "favourites/t_kurzw_dlg_form.h"
+#include "favourites/t_priv_add_form.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "settings/t_change_dec_form.h"
@@ -19,7 +24,15 @@ NavilotApp::NavilotApp() {
   AppForms& f = m.forms();
   // Children of the main window, so they are destroyed with it; windows of their own
   // all the same, since they are dialogs.
+  const ProfileComboFiller copyPrivCombo = [&m](QComboBox& box, const std::string& preselect) {
+    m.CopyPrivCombo(box, preselect);
+  };
+  f.KurzwDlgForm = new TKurzwDlgForm(m.values(), copyPrivCombo, &m);
+  f.GotoDlgForm = new TGotoDlgForm(m.values(), &m);
   f.ChangeDecForm = new TChangeDecForm(m.values(), &m);
+  f.PrivAddForm = new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m);
+  f.FastKurzwDlgForm = new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m);
+  f.DelPrivForm = new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m);
 }
 
 NavilotApp::~NavilotApp() = default;

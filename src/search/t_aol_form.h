@@ -137,6 +137,9 @@ class TAOLForm : public QMainWindow {
   void EditButtonClick();
   void DecoderButtonClick();
   void GotoButtonClick();
+  // Write goto.ini from a profile or from the selected provider; true when written.
+  bool MakeKurzwVerz(const std::string& profile);
+  bool MakeGotoVerz();
   void NeueAnbButtonClick();
   void InfoButtonClick();
   void ShowSplash();

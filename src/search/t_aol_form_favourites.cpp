@@ -1,14 +1,155 @@
 // The favourite commands and the speed-dial export of the main window.
-// They come with the favourites dialogs; until then the commands do nothing.
 
+#include <QComboBox>
+
+#include "favourites/profile_field.h"
+#include "favourites/speed_dial.h"
+#include "favourites/t_del_priv_form.h"
+#include "favourites/t_fast_kurzw_dlg_form.h"
+#include "favourites/t_goto_dlg_form.h"
+#include "favourites/t_kurzw_dlg_form.h"
+#include "favourites/t_priv_add_form.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "platform/text_file.h"
 #include "search/t_aol_form.h"
 
 namespace navilot {
+namespace {
 
-void TAOLForm::PersAddButtonClick() {}
-void TAOLForm::PersSubButtonClick() {}
-void TAOLForm::PrivClearButtonClick() {}
-void TAOLForm::DecoderButtonClick() {}
-void TAOLForm::GotoButtonClick() {}
+constexpr const char* kSelectProviderFirst = "Bitte wählen Sie zuerst einen Anbieter aus";
+constexpr const char* kSelectProviderToRemove = "Bitte zuerst einen Anbieter auswählen";
+constexpr const char* kConfirmRemoval =
+    "Sind Sie sicher, daß der Anbieter aus der Liste privater Favoriten gelöscht werden soll?";
+constexpr const char* kProfileFileNotCreated =
+    "Die Kurzwahl-Datei konnte nicht erzeugt werden. Möglicherweise haben Sie das Verzeichnis des AOL-Clients "
+    "nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
+constexpr const char* kProfileExported =
+    "Die Privaten Favoriten stehen jetzt im Kurzwahlen-Verzeichnis des AOL-Clients zur Verfügung.";
+constexpr const char* kProviderFileNotCreated =
+    "Der Anbieter konnte nicht in die Kurzwahl-Datei des AOL-Clients übernommen werden. Möglicherweise haben Sie "
+    "dessen Verzeichnis nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
+constexpr const char* kProviderExported =
+    "Der momentan selektierte Anbieter steht jetzt in der Kurwzahl-Datei des AOL-Clients zur Verfügung.";
+constexpr const char* kNoKeyword =
+    "Dieser Anbieter hat kein Kennwort und kann nicht in die Kurzwahl-Liste übernommen werden.";
+constexpr const char* kNoName =
+    "Dieser Anbieter hat keinen Namen und kann nicht in die Kurzwahl-Liste übernommen werden.";
+
+void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
+
+std::uint8_t outcomeOf(bool written) { return written ? 1 : 0; }
+
+}  // namespace
+
+void TAOLForm::PersAddButtonClick() {
+  if (selectedLine() < 0) {
+    inform(kSelectProviderFirst);
+    return;
+  }
+  forms_.PrivAddForm->setProviderRow(selectedRowByResultPosition());
+  showModal(*forms_.PrivAddForm);
+}
+
+void TAOLForm::PersSubButtonClick() {
+  if (selectedLine() < 0) {
+    inform(kSelectProviderToRemove);
+    return;
+  }
+  if (!messages::confirmation(ansi::fromUtf8(kConfirmRemoval))) return;
+  const int selection = ComboBox2->currentIndex();
+  const std::string profile = selection < 0 ? std::string() : ansi::fromQString(ComboBox2->itemText(selection));
+  const int row = selectedRowByResultPosition();
+  if (row >= 0) {
+    const std::string& field = table_.field(row, kProfile);
+    const std::string shorter = removeProfileName(field, profile);
+    // Only a name that really left the field is counted out, so the count stays true.
+    if (shorter != field) {
+      table_.setField(row, kProfile, shorter);
+      PrivCombo.PrivComboSub(profile);
+    }
+  }
+  CopyPrivCombo(*ComboBox2, profile);
+  FormActivate();
+}
+
+void TAOLForm::PrivClearButtonClick() {
+  showModal(*forms_.DelPrivForm);
+  if (values_.outcome != 0) return;
+  CopyPrivCombo(*ComboBox2, kStandardProfile);
+  FormActivate();
+}
+
+bool TAOLForm::MakeKurzwVerz(const std::string& profile) {
+  std::vector<SpeedDialPlace> places;
+  for (int r : profileExportRows(table_, profile)) {
+    places.push_back({table_.field(r, kName), GetMinKennwort(table_.field(r, kKeywords))});
+  }
+  if (!writeSpeedDial(values_.clientDirectory, places)) {
+    inform(kProfileFileNotCreated);
+    return false;
+  }
+  inform(kProfileExported);
+  return true;
+}
+
+bool TAOLForm::MakeGotoVerz() {
+  std::vector<SpeedDialPlace> places;
+  const int row = selectedRowByRowList();
+  if (row >= 0 && row < table_.rowCount() && !table_.field(row, kName).empty() &&
+      !table_.field(row, kKeywords).empty()) {
+    places.push_back({table_.field(row, kName), GetMinKennwort(table_.field(row, kKeywords))});
+  }
+  if (!writeSpeedDial(values_.clientDirectory, places)) {
+    inform(kProviderFileNotCreated);
+    return false;
+  }
+  inform(kProviderExported);
+  return true;
+}
+
+void TAOLForm::DecoderButtonClick() {
+  try {
+    values_.outcome = 0;
+    if (!values_.clientDirectory.empty()) {
+      showModal(*forms_.FastKurzwDlgForm);
+      if (values_.outcome == 0) values_.outcome = outcomeOf(MakeKurzwVerz(values_.exportProfile));
+    }
+    while (values_.outcome != 1) {
+      showModal(*forms_.KurzwDlgForm);
+      if (values_.outcome == 0) values_.outcome = outcomeOf(MakeKurzwVerz(values_.exportProfile));
+    }
+  } catch (const IoError& e) {
+    // Writing failed after the file was begun; the previous goto.ini is still in place.
+    messages::fileError(e);
+  }
+}
+
+void TAOLForm::GotoButtonClick() {
+  if (selectedLine() < 0) {
+    inform(kSelectProviderFirst);
+    return;
+  }
+  // A provider without name or keyword would leave an empty speed-dial list behind,
+  // reported as a success; such rows are kept in the table, so say why instead.
+  const int row = selectedRowByRowList();
+  if (row >= 0 && row < table_.rowCount()) {
+    const bool noName = table_.field(row, kName).empty();
+    if (noName || table_.field(row, kKeywords).empty()) {
+      inform(noName ? kNoName : kNoKeyword);
+      return;
+    }
+  }
+  try {
+    values_.outcome = 0;
+    if (!values_.clientDirectory.empty()) values_.outcome = outcomeOf(MakeGotoVerz());
+    while (values_.outcome != 1) {
+      showModal(*forms_.GotoDlgForm);
+      if (values_.outcome == 0) values_.outcome = outcomeOf(MakeGotoVerz());
+    }
+  } catch (const IoError& e) {
+    messages::fileError(e);
+  }
+}
 
 }  // namespace navilot

@@ -1,0 +1,69 @@
+#include "favourites/dialog_parts.h"
+
+#include <QVBoxLayout>
+
+namespace navilot {
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
+  for (QChar& c : input) {
+    const QChar upper = c.toUpper();
+    // ß and ÿ have capitals that are no single character of the code page.
+    if (upper != c && ansi::representable(upper)) c = upper;
+  }
+  return ansi::AnsiValidator::validate(input, pos);
+}
+
+namespace dialog_parts {
+
+QFrame* infoPanel(QWidget* parent, const QString& heading, const QStringList& paragraphs) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  auto* layout = new QVBoxLayout(panel);
+  auto* title = new QLabel(heading, panel);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  title->setWordWrap(true);
+  title->setFixedWidth(kTextWidth);
+  layout->addWidget(title);
+  for (const QString& text : paragraphs) {
+    auto* label = new QLabel(text, panel);
+    label->setWordWrap(true);
+    label->setFixedWidth(kTextWidth);
+    layout->addWidget(label);
+  }
+  return panel;
+}
+
+QLineEdit* textEdit(QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  edit->setValidator(new ansi::AnsiValidator(edit));
+  return edit;
+}
+
+QComboBox* profileList(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(false);
+  return box;
+}
+
+QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  QString name = text;
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  buddy->setAccessibleName(name);
+  return label;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QPushButton* b : buttons) row->addWidget(b);
+  return row;
+}
+
+}  // namespace dialog_parts
+}  // namespace navilot

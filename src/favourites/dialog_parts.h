@@ -1,0 +1,53 @@
+#pragma once
+
+// Pieces the favourite and export dialogs share: the framed panel of explanations, the
+// edit fields, the row of buttons, and the way a dialog fills its list of profiles.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "platform/ansi.h"
+
+namespace navilot {
+
+// Fills a list with the profile names and selects the item named by the preselect
+// text (the main window's `CopyPrivCombo`).
+using ProfileComboFiller = std::function<void(QComboBox& target, const std::string& preselect)>;
+
+// Accepts what `AnsiValidator` accepts and turns typed letters into capitals.
+class UpperCaseValidator : public ansi::AnsiValidator {
+ public:
+  using ansi::AnsiValidator::AnsiValidator;
+  State validate(QString& input, int& pos) const override;
+};
+
+namespace dialog_parts {
+
+// Width of the explanations, so they wrap into a panel of a readable measure.
+inline constexpr int kTextWidth = 440;
+
+// A sunken panel with a bold heading over paragraphs of text.
+QFrame* infoPanel(QWidget* parent, const QString& heading, const QStringList& paragraphs);
+
+// A one-line field for a text of the program: Windows-1252 characters only, 255 at most.
+QLineEdit* textEdit(QWidget* parent);
+
+// A drop-down list of profiles (no typed text).
+QComboBox* profileList(QWidget* parent);
+
+// A label for `buddy`; the buddy's accessible name is the label's text without its colon.
+QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
+
+// The dialog's buttons, right-aligned in this order.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+}  // namespace dialog_parts
+}  // namespace navilot

@@ -1,0 +1,53 @@
+#include "favourites/speed_dial.h"
+
+#include "database/membership.h"
+#include "platform/dos.h"
+#include "platform/text_file.h"
+
+namespace navilot {
+
+std::vector<int> profileExportRows(const ProviderTable& table, const std::string& profile) {
+  std::vector<int> rows;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    const ProviderRow& row = table.row(r);
+    if (row[kName].empty() || row[kKeywords].empty()) continue;
+    if (isProfileMember(row[kProfile], profile)) rows.push_back(r);
+  }
+  return rows;
+}
+
+std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places) {
+  std::vector<std::string> lines{kSpeedDialSection};
+  int k = 1;
+  for (const SpeedDialPlace& p : places) {
+    lines.push_back("GOTO" + std::to_string(k) + "=" + p.caption);
+    lines.push_back("KEYWORD" + std::to_string(k) + "=" + p.keyword);
+    ++k;
+  }
+  return lines;
+}
+
+std::optional<std::string> speedDialPath(const std::string& clientDirectory) {
+  // A host path keeps its own separator; the DOS translation turns backslashes into
+  // separators only for DOS paths.
+  const char separator = clientDirectory.starts_with('/') ? '/' : '\\';
+  return dos::toHostPath(clientDirectory + separator + kSpeedDialFileName);
+}
+
+bool writeSpeedDial(const std::string& clientDirectory, const std::vector<SpeedDialPlace>& places) {
+  const std::optional<std::string> path = speedDialPath(clientDirectory);
+  if (!path) return false;
+  std::optional<AtomicFileWriter> out;
+  try {
+    out.emplace(*path);
+  } catch (const IoError&) {
+    // Whatever keeps the file from being created there (a missing or mistyped
+    // directory, a write-protected file) is the user's to mend in the directory dialog.
+    return false;
+  }
+  for (const std::string& line : speedDialLines(places)) out->writeLine(line);
+  out->commit();
+  return true;
+}
+
+}  // namespace navilot

@@ -1,0 +1,74 @@
+#include "favourites/t_del_priv_form.h"
+
+#include <QVBoxLayout>
+
+#include "database/membership.h"
+#include "favourites/profile_field.h"
+#include "platform/messages.h"
+
+namespace navilot {
+
+TDelPrivForm::TDelPrivForm(ProviderTable& table, ProfileList& profiles, ProgramValues& values,
+                           ProfileComboFiller copyPrivCombo, QWidget* parent)
+    : Form(parent),
+      ProfileBox(dialog_parts::profileList(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      table_(table),
+      profiles_(profiles),
+      values_(values),
+      copyPrivCombo_(std::move(copyPrivCombo)) {
+  setWindowTitle(QStringLiteral("Infos"));
+  setObjectName(QStringLiteral("DelPrivForm"));
+  ProfileBox->setMinimumWidth(160);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Auswahl des zu löschenden Profils:"), ProfileBox));
+  row->addWidget(ProfileBox, 1);
+
+  OKButton->setDefault(true);
+  setCancelButton(CancelButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addSpacing(8);
+  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton}));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKButton, &QPushButton::clicked, this, &TDelPrivForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TDelPrivForm::CancelButtonClick);
+}
+
+void TDelPrivForm::FormActivate() {
+  copyPrivCombo_(*ProfileBox, kStandardProfile);
+  ProfileBox->setFocus();
+}
+
+void TDelPrivForm::clearProfile(const std::string& name) {
+  for (int r = 0; r < table_.rowCount(); ++r) {
+    const std::string& field = table_.field(r, kProfile);
+    if (!field.empty() && isProfileMember(field, name)) table_.setField(r, kProfile, removeProfileName(field, name));
+  }
+  profiles_.PrivComboClear(name);
+}
+
+void TDelPrivForm::OKButtonClick() {
+  const std::string name = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
+  if (messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
+                                " gelöscht werden sollen?")) {
+    values_.outcome = 0;
+    clearProfile(name);
+  } else {
+    values_.outcome = 1;
+  }
+  closeForm();
+}
+
+void TDelPrivForm::CancelButtonClick() {
+  values_.outcome = 1;
+  closeForm();
+}
+
+void TDelPrivForm::FormCloseCommand() { values_.outcome = 1; }
+
+}  // namespace navilot

@@ -1,0 +1,74 @@
+#include "favourites/t_goto_dlg_form.h"
+
+#include <QVBoxLayout>
+
+#include "favourites/dialog_parts.h"
+#include "platform/help.h"
+#include "settings/config.h"
+
+namespace navilot {
+
+constexpr int kGotoHelpTopic = 2;
+
+TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
+    : Form(parent),
+      DirectoryEdit(dialog_parts::textEdit(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      values_(values) {
+  setWindowTitle(QStringLiteral("Infos"));
+  setObjectName(QStringLiteral("GotoDlgForm"));
+
+  QFrame* panel = dialog_parts::infoPanel(
+      this,
+      QStringLiteral("Momentan selektierten (blau markierten) Anbieter in die Kurzwahl-Liste des AOL-Clients "
+                     "übernehmen"),
+      {QStringLiteral("Mit dieser Funktion können Sie den momentan ausgewählten Anbieter in die Kurzwahl-Liste "
+                      "des AOL-Clients übernehmen."),
+       QStringLiteral("Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. "
+                      "Geben Sie im Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise "
+                      "C:\\AOL25i."),
+       QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit));
+  row->addWidget(DirectoryEdit, 1);
+
+  OKButton->setDefault(true);
+  setCancelButton(CancelButton);
+  HelpButton->setAutoDefault(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(row);
+  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton, HelpButton}));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKButton, &QPushButton::clicked, this, &TGotoDlgForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TGotoDlgForm::CancelButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TGotoDlgForm::HelpButtonClick);
+}
+
+void TGotoDlgForm::FormActivate() {
+  DirectoryEdit->setText(ansi::toQString(values_.clientDirectory));
+  DirectoryEdit->setFocus();
+}
+
+void TGotoDlgForm::OKButtonClick() {
+  values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
+  if (!saveConfig(values_)) return;  // the message is shown; the dialog stays open
+  values_.outcome = 0;
+  closeForm();
+}
+
+void TGotoDlgForm::CancelButtonClick() {
+  values_.outcome = 1;
+  closeForm();
+}
+
+void TGotoDlgForm::HelpButtonClick() { help::showTopic(kGotoHelpTopic); }
+
+void TGotoDlgForm::FormCloseCommand() { values_.outcome = 1; }
+
+}  // namespace navilot

@@ -1,0 +1,82 @@
+#include "favourites/t_kurzw_dlg_form.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "favourites/profile_list.h"
+#include "platform/help.h"
+#include "settings/config.h"
+
+namespace navilot {
+
+constexpr int kKurzwHelpTopic = 1;
+
+TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivCombo, QWidget* parent)
+    : Form(parent),
+      ProfileBox(dialog_parts::profileList(this)),
+      DirectoryEdit(dialog_parts::textEdit(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      values_(values),
+      copyPrivCombo_(std::move(copyPrivCombo)) {
+  setWindowTitle(QStringLiteral("Infos"));
+  setObjectName(QStringLiteral("KurzwDlgForm"));
+
+  QFrame* panel = dialog_parts::infoPanel(
+      this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
+      {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
+                      "AOL-Clients übernehmen."),
+       QStringLiteral("Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. "
+                      "Geben Sie im Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise "
+                      "C:\\AOL25i."),
+       QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);
+  fields->addWidget(ProfileBox, 0, 1);
+  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit), 1, 0);
+  fields->addWidget(DirectoryEdit, 1, 1);
+  fields->setColumnStretch(1, 1);
+
+  OKButton->setDefault(true);
+  setCancelButton(CancelButton);
+  HelpButton->setAutoDefault(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(fields);
+  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton, HelpButton}));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKButton, &QPushButton::clicked, this, &TKurzwDlgForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TKurzwDlgForm::CancelButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TKurzwDlgForm::HelpButtonClick);
+}
+
+void TKurzwDlgForm::FormActivate() {
+  DirectoryEdit->setText(ansi::toQString(values_.clientDirectory));
+  copyPrivCombo_(*ProfileBox, kStandardProfile);
+  ProfileBox->setFocus();
+}
+
+void TKurzwDlgForm::OKButtonClick() {
+  // The directory is kept before the export is tried, also when the export then fails,
+  // so that the next showing offers it again.
+  values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
+  if (!saveConfig(values_)) return;  // the message is shown; the dialog stays open
+  values_.exportProfile = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
+  values_.outcome = 0;
+  closeForm();
+}
+
+void TKurzwDlgForm::CancelButtonClick() {
+  values_.outcome = 1;
+  closeForm();
+}
+
+void TKurzwDlgForm::HelpButtonClick() { help::showTopic(kKurzwHelpTopic); }
+
+void TKurzwDlgForm::FormCloseCommand() { values_.outcome = 1; }
+
+}  // namespace navilot

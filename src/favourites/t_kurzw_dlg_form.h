@@ -1,0 +1,41 @@
+#pragma once
+
+// The profile export with the AOL client directory: asked for when no directory is
+// known yet or goto.ini could not be created in the one given.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "database/program_values.h"
+#include "favourites/dialog_parts.h"
+#include "platform/modal.h"
+
+namespace navilot {
+
+class TKurzwDlgForm : public Form {
+  Q_OBJECT
+
+ public:
+  TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivCombo, QWidget* parent = nullptr);
+
+  void FormActivate() override;
+  void OKButtonClick();
+  void CancelButtonClick();
+  void HelpButtonClick();
+
+  QComboBox* ProfileBox;      // "Profil privater Favoriten:"
+  QLineEdit* DirectoryEdit;   // "Verzeichnis des AOL-Clients:"
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+  QPushButton* HelpButton;
+
+ protected:
+  void FormCloseCommand() override;
+
+ private:
+  ProgramValues& values_;
+  ProfileComboFiller copyPrivCombo_;
+};
+
+}  // namespace navilot

@@ -1,0 +1,100 @@
+#include "favourites/t_priv_add_form.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "database/membership.h"
+#include "favourites/profile_field.h"
+#include "platform/messages.h"
+
+namespace navilot {
+
+TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileComboFiller copyPrivCombo,
+                           QWidget* parent)
+    : Form(parent),
+      PrivFavName(dialog_parts::textEdit(this)),
+      PrivFavList(dialog_parts::profileList(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      table_(table),
+      profiles_(profiles),
+      copyPrivCombo_(std::move(copyPrivCombo)) {
+  setWindowTitle(QStringLiteral("Infos"));
+  setObjectName(QStringLiteral("PrivAddForm"));
+  PrivFavName->setObjectName(QStringLiteral("PrivFavName"));
+  PrivFavList->setObjectName(QStringLiteral("PrivFavList"));
+  PrivFavName->setValidator(new UpperCaseValidator(PrivFavName));
+
+  QFrame* panel = dialog_parts::infoPanel(
+      this, QStringLiteral("Anbieter zu den Privaten Favoriten hinzufügen"),
+      {QStringLiteral("Mit dieser Funktion können Sie den momentan ausgewählten Anbieter zu den privaten "
+                      "Favoriten hinzufügen."),
+       QStringLiteral("Geben Sie ein Profil (Kategorie) an, dem der private Favorit zugewiesen werden soll "
+                      "(z.B. STANDARD, FOREN, MAKROS, TAEGLICH, AUTO, FINANZEN,  etc.)")});
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Profil/Kategorie privater Favoriten:"), PrivFavName),
+                    0, 0);
+  fields->addWidget(PrivFavName, 0, 1);
+  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Vorhandende Profile priv. Favoriten:"), PrivFavList),
+                    1, 0);
+  fields->addWidget(PrivFavList, 1, 1);
+  fields->setColumnStretch(1, 1);
+
+  OKButton->setDefault(true);
+  setCancelButton(CancelButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(fields);
+  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton}));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKButton, &QPushButton::clicked, this, &TPrivAddForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TPrivAddForm::CancelButtonClick);
+  connect(PrivFavList, &QComboBox::currentIndexChanged, this, &TPrivAddForm::PrivFavListChange);
+}
+
+void TPrivAddForm::FormActivate() {
+  PrivFavName->setText(QString::fromLatin1(kStandardProfile));
+  copyPrivCombo_(*PrivFavList, kStandardProfile);
+  PrivFavName->setFocus();
+  PrivFavName->selectAll();
+}
+
+void TPrivAddForm::PrivFavListChange() {
+  if (PrivFavList->currentIndex() < 0) return;
+  PrivFavName->setText(ansi::toQString(upCaseAscii(ansi::fromQString(PrivFavList->currentText()))));
+}
+
+bool TPrivAddForm::DataOK() {
+  const std::string problem = profileNameProblem(ansi::fromQString(PrivFavName->text()));
+  if (problem.empty()) return true;
+  messages::information(problem);
+  return false;
+}
+
+int TPrivAddForm::GetPrivCount(const std::string& name) const { return profileMemberCount(profiles_, name); }
+
+void TPrivAddForm::addToProfile(const std::string& typed) {
+  if (GetPrivCount(typed) >= kMaxProfileMembers) {
+    messages::information(ansi::fromUtf8(
+        "Mehr als 10 Anbieter können einem  Profil nicht hinzugefügt werden (Begrenzung des AOL-Clients)"));
+    return;
+  }
+  if (row_ < 0 || row_ >= table_.rowCount()) return;
+  const std::string& field = table_.field(row_, kProfile);
+  if (isProfileMember(field, typed)) return;
+  table_.setField(row_, kProfile, addProfileName(field, typed));
+  profiles_.PrivComboAdd(typed);
+}
+
+void TPrivAddForm::OKButtonClick() {
+  // The dialog closes after OK whatever came of it, a refusal included.
+  if (DataOK()) addToProfile(ansi::fromQString(PrivFavName->text()));
+  closeForm();
+}
+
+void TPrivAddForm::CancelButtonClick() { closeForm(); }
+
+}  // namespace navilot
