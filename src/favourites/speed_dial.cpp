@@ -28,10 +28,7 @@ std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& place
 }
 
 std::optional<std::string> speedDialPath(const std::string& clientDirectory) {
-  // A host path keeps its own separator; the DOS translation turns backslashes into
-  // separators only for DOS paths.
-  const char separator = clientDirectory.starts_with('/') ? '/' : '\\';
-  return dos::toHostPath(clientDirectory + separator + kSpeedDialFileName);
+  return dos::toHostPath(clientDirectory + "\\" + kSpeedDialFileName);
 }
 
 bool writeSpeedDial(const std::string& clientDirectory, const std::vector<SpeedDialPlace>& places) {

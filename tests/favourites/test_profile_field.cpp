@@ -79,25 +79,5 @@ TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
   for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
 }
 
-struct PreselectCase {
-  const char* what;
-  std::vector<std::string> items;
-  std::string preselect;
-  int expected;
-};
-
-TEST(ProfileListPreselect, ChoosesTheWholeNameElseStandard) {
-  const std::vector<PreselectCase> cases = {
-      {"the name itself", {"AUTO", "AUTOS", "STANDARD"}, "AUTO", 0},
-      {"a longer name is not chosen for a gone one", {"AUTOS", "STANDARD"}, "AUTO", 1},
-      {"lower-case preselect", {"AUTO", "REISE", "STANDARD"}, "reise", 1},
-      {"STANDARD, not a name containing it", {"STANDARD", "STANDARD2"}, "STANDARD", 0},
-      {"unknown name falls back to STANDARD", {"AUTO", "STANDARD", "XSTANDARD"}, "REISE", 1},
-      {"empty preselect", {"AUTO", "STANDARD"}, "", 1},
-      {"nothing to choose", {}, "STANDARD", -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ProfileList::preselectIndex(c.items, c.preselect), c.expected) << c.what;
-}
-
 }  // namespace
 }  // namespace navilot

@@ -42,12 +42,25 @@ TEST(ProfileList, ClearRemovesTheProfileAndZeroesStandard) {
   EXPECT_EQ(list.entries(), std::vector<std::string>{"STANDARD;0"});
 }
 
-TEST(ProfileList, PreselectTheLastContainingItemElseStandard) {
-  const std::vector<std::string> items = {"AUTO", "AUTOS", "STANDARD"};
-  EXPECT_EQ(ProfileList::preselectIndex(items, "auto"), 1);
-  EXPECT_EQ(ProfileList::preselectIndex(items, "REISE"), 2);
-  EXPECT_EQ(ProfileList::preselectIndex(items, ""), 2);
-  EXPECT_EQ(ProfileList::preselectIndex({"AUTO"}, "X"), -1);
+struct PreselectCase {
+  const char* what;
+  std::vector<std::string> items;
+  std::string preselect;
+  int expected;
+};
+
+TEST(ProfileList, PreselectTheLastItemOfThatNameElseStandard) {
+  const std::vector<PreselectCase> cases = {
+      {"the name itself", {"AUTO", "AUTOS", "STANDARD"}, "AUTO", 0},
+      {"a longer name is not chosen for a gone one", {"AUTOS", "STANDARD"}, "AUTO", 1},
+      {"lower-case preselect", {"AUTO", "REISE", "STANDARD"}, "reise", 1},
+      {"STANDARD, not a name containing it", {"STANDARD", "STANDARD2"}, "STANDARD", 0},
+      {"unknown name falls back to STANDARD", {"AUTO", "STANDARD", "XSTANDARD"}, "REISE", 1},
+      {"empty preselect", {"AUTO", "STANDARD"}, "", 1},
+      {"no STANDARD among the items", {"AUTO"}, "X", -1},
+      {"nothing to choose", {}, "STANDARD", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProfileList::preselectIndex(c.items, c.preselect), c.expected) << c.what;
 }
 
 }  // namespace
