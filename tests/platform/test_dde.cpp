@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "platform/ansi.h"
+#include "platform/dde.h"
+#include "platform/dos.h"
+#include "platform/text_file.h"
+
+namespace navilot::dde {
+namespace {
+
+TEST(DdeParse, QuotedArgumentsAreText) {
+  struct Case {
+    const char* text;
+    std::vector<Command> expected;
+  } cases[] = {
+      {"[CreateGroup(\"Navilot\")]\r\n", {{"CreateGroup", {"Navilot"}}}},
+      {"[ShowGroup(\"Navilot\",1)]\r\n", {{"ShowGroup", {"Navilot", "1"}}}},
+      {"[AddItem(\"C:\\N\\NAVILOT.EXE\",\"Navilot\",\"C:\\N\\NAVILOT.EXE\",0,)]\r\n",
+       {{"AddItem", {"C:\\N\\NAVILOT.EXE", "Navilot", "C:\\N\\NAVILOT.EXE", "0", ""}}}},
+      {"[CreateGroup(\"A,B)]\r\n[AddItem(x)]\")]", {{"CreateGroup", {"A,B)]\r\n[AddItem(x)]"}}}},
+      {"[CreateGroup(\"Say \"\"Hi\"\"\")]", {{"CreateGroup", {"Say \"Hi\""}}}},
+      {" [ShowGroup( Spiele , 1 )] [ExitProgman]", {{"ShowGroup", {"Spiele", "1"}}, {"ExitProgman", {}}}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    auto got = parseCommands(c.text);
+    ASSERT_TRUE(got) << c.text;
+    ASSERT_EQ(got->size(), c.expected.size()) << c.text;
+    for (std::size_t i = 0; i < got->size(); ++i) {
+      EXPECT_EQ((*got)[i].name, c.expected[i].name) << c.text;
+      EXPECT_EQ((*got)[i].args, c.expected[i].args) << c.text;
+    }
+  }
+  for (const char* bad : {"[CreateGroup(A,B)", "[CreateGroup(\"A)]", "CreateGroup(A)", "[(A)]", "[CreateGroup(A(B))]",
+                          "[CreateGroup(A)]x"}) {
+    EXPECT_FALSE(parseCommands(bad)) << bad;
+  }
+  EXPECT_EQ(dde::quoted("Say \"Hi\""), "\"Say \"\"Hi\"\"\"");
+  EXPECT_EQ(parseCommands("[X(" + dde::quoted("a\"),(b") + ")]")->front().args, std::vector<std::string>{"a\"),(b"});
+}
+
+class ProgMan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = dir_.path().toStdString();
+    data_ = root_ + "/data";
+    config_ = root_ + "/config";
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+      if (const char* old = std::getenv(v)) saved_.emplace_back(v, old);
+    }
+    ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    dos::resetDrives();
+    drive_ = root_ + "/drive c";
+    ::mkdir(drive_.c_str(), 0755);
+    dos::mapDrive('C', drive_);
+    setRecorder([this](const std::string& t) { sent_.push_back(t); });
+  }
+  void TearDown() override {
+    setRecorder(nullptr);
+    dos::resetDrives();
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::string read(const std::string& path) const { return readWholeFile(path); }
+  std::vector<std::string> entries(const std::string& dir) const {
+    std::vector<std::string> out;
+    for (const QString& f : QDir(QString::fromStdString(dir)).entryList(QDir::Files, QDir::Name)) out.push_back(f.toStdString());
+    return out;
+  }
+
+  QTemporaryDir dir_;
+  std::string root_, data_, config_, drive_;
+  std::vector<std::string> sent_;
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(ProgMan, GroupAndItemBecomeMenuEntries) {
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  EXPECT_TRUE(progman.execute("[CreateGroup(\"Navilot\")]\r\n"));
+  EXPECT_TRUE(progman.execute("[ShowGroup(\"Navilot\",1)]\r\n"));
+  EXPECT_TRUE(progman.execute("[AddItem(\"C:\\NAVLOT10\\NAVILOT.EXE\",\"Navilot\",\"C:\\NAVLOT10\\NAVILOT.EXE\",0,)]\r\n"));
+  progman.close();
+  EXPECT_FALSE(progman.execute("[ShowGroup(\"Navilot\",1)]\r\n")) << "closed";
+  EXPECT_EQ(sent_.size(), 3u);
+
+  EXPECT_EQ(read(data_ + "/desktop-directories/navilot-navilot.directory"),
+            "[Desktop Entry]\nType=Directory\nName=Navilot\nIcon=folder\n");
+  EXPECT_EQ(read(data_ + "/applications/navilot-navilot-1.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Navilot\nExec=\"" + drive_ + "/NAVLOT10/NAVILOT.EXE\"\nPath=" +
+                drive_ + "/NAVLOT10/\nIcon=application-x-executable\nTerminal=false\n");
+  const std::string menu = read(config_ + "/menus/applications-merged/navilot-navilot.menu");
+  EXPECT_NE(menu.find("<Name>Applications</Name>"), std::string::npos);
+  EXPECT_NE(menu.find("<Name>Navilot</Name>"), std::string::npos);
+  EXPECT_NE(menu.find("<Directory>navilot-navilot.directory</Directory>"), std::string::npos);
+  EXPECT_NE(menu.find("<Filename>navilot-navilot-1.desktop</Filename>"), std::string::npos);
+}
+
+TEST_F(ProgMan, NamesAreEscapedAndFileNamesReduced) {
+  const std::string odd = root_ + "/a\\b 100% $x `y` \"q\"";
+  ::mkdir(odd.c_str(), 0755);
+  dos::mapDrive('D', odd);
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  const std::string group = ansi::fromUtf8("Spiele & <Spaß>, (alt) [1]");
+  EXPECT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(group) + ")]\r\n"));
+  EXPECT_TRUE(progman.execute("[AddItem(" + dde::quoted("D:\\P.EXE") + "," + dde::quoted(ansi::fromUtf8(" Größe\t")) + ",,0,)]"));
+  EXPECT_EQ(entries(data_ + "/desktop-directories"), std::vector<std::string>{"navilot-spiele-spa-alt-1.directory"});
+  EXPECT_EQ(entries(data_ + "/applications"), std::vector<std::string>{"navilot-spiele-spa-alt-1-1.desktop"});
+  const std::string entry = read(data_ + "/applications/navilot-spiele-spa-alt-1-1.desktop");
+  EXPECT_NE(entry.find("\nName=\\sGröße\\t\n"), std::string::npos) << entry;
+  // Quoting escapes \ " $ ` and doubles %; the string escaping then doubles every \.
+  EXPECT_NE(entry.find("\nExec=\"" + root_ + "/a\\\\\\\\b 100%% \\\\$x \\\\`y\\\\` \\\\\"q\\\\\"/P.EXE\"\n"),
+            std::string::npos)
+      << entry;
+  const std::string menu = read(config_ + "/menus/applications-merged/navilot-spiele-spa-alt-1.menu");
+  EXPECT_NE(menu.find("<Name>Spiele &amp; &lt;Spaß&gt;, (alt) [1]</Name>"), std::string::npos) << menu;
+  EXPECT_EQ(read(data_ + "/desktop-directories/navilot-spiele-spa-alt-1.directory"),
+            "[Desktop Entry]\nType=Directory\nName=Spiele & <Spaß>, (alt) [1]\nIcon=folder\n");
+}
+
+TEST_F(ProgMan, TheSameItemAgainTakesItsPlaceAnotherComesNext) {
+  const std::string add = "[AddItem(\"C:\\A.EXE\",\"A\",\"C:\\A.EXE\",0,)]";
+  for (int pass = 0; pass < 2; ++pass) {
+    Conversation progman(kProgramManagerService);
+    ASSERT_TRUE(progman.open());
+    EXPECT_TRUE(progman.execute("[CreateGroup(\"G\")]" + add));
+  }
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  EXPECT_TRUE(progman.execute("[ShowGroup(\"G\",1)][AddItem(\"C:\\B.EXE\",\"B\",\"C:\\B.EXE\",0,)]"));
+  EXPECT_EQ(entries(data_ + "/applications"), (std::vector<std::string>{"navilot-g-1.desktop", "navilot-g-2.desktop"}));
+  const std::string menu = read(config_ + "/menus/applications-merged/navilot-g.menu");
+  EXPECT_NE(menu.find("<Filename>navilot-g-1.desktop</Filename>\n      <Filename>navilot-g-2.desktop</Filename>"),
+            std::string::npos);
+}
+
+TEST_F(ProgMan, RefusesWhatItCannotDo) {
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  EXPECT_FALSE(progman.execute("[AddItem(\"C:\\A.EXE\",\"A\")]")) << "no active group";
+  EXPECT_FALSE(progman.execute("[ShowGroup(\"Missing\",1)]"));
+  EXPECT_FALSE(progman.execute("[DeleteGroup(\"G\")]"));
+  EXPECT_FALSE(progman.execute("[CreateGroup(\"G\""));
+  EXPECT_FALSE(progman.execute("[CreateGroup(\"\")]"));
+  EXPECT_TRUE(entries(data_ + "/applications").empty());
+
+  Conversation other("Shell");
+  EXPECT_FALSE(other.open());
+  EXPECT_FALSE(other.execute("[CreateGroup(\"G\")]"));
+
+  std::ofstream(root_ + "/file") << "x";
+  ::setenv("XDG_DATA_HOME", (root_ + "/file").c_str(), 1);
+  Conversation blocked(kProgramManagerService);
+  EXPECT_FALSE(blocked.open()) << "the menu directories cannot be made";
+  EXPECT_FALSE(blocked.execute("[CreateGroup(\"G\")]"));
+}
+
+}  // namespace
+}  // namespace navilot::dde
