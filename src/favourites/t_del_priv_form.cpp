@@ -55,7 +55,7 @@ void TDelPrivForm::clearProfile(const std::string& name) {
 void TDelPrivForm::OKButtonClick() {
   const std::string name = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
   if (messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
-                                " gelöscht werden sollen?")) {
+                                ansi::fromUtf8(" gelöscht werden sollen?"))) {
     values_.outcome = 0;
     clearProfile(name);
   } else {
