@@ -5,26 +5,6 @@
 #include "platform/ansi.h"
 
 namespace navilot {
-namespace {
-
-// Built at compile time, so other files' static tables can use them safely.
-struct FoldTables {
-  unsigned char umlaut[256];
-  unsigned char ascii[256];
-  constexpr FoldTables() : umlaut(), ascii() {
-    for (int i = 0; i < 256; ++i) {
-      auto c = static_cast<unsigned char>(i);
-      ascii[i] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
-      umlaut[i] = ascii[i];
-    }
-    umlaut[0xE4] = 0xC4;  // ä
-    umlaut[0xF6] = 0xD6;  // ö
-    umlaut[0xFC] = 0xDC;  // ü
-  }
-};
-constexpr FoldTables kFold;
-
-}  // namespace
 
 unsigned char upCaseUmlautByte(unsigned char c) { return kFold.umlaut[c]; }
 

@@ -14,20 +14,7 @@ namespace {
 constexpr std::size_t kNameColumn = 46;
 constexpr std::size_t kKeywordColumn = 50;
 
-// UpCaseUmlaut as a table, so the walk folds a byte with one look-up.
-struct Fold {
-  std::array<unsigned char, 256> t{};
-  constexpr Fold() {
-    for (int i = 0; i < 256; ++i) {
-      auto c = static_cast<unsigned char>(i);
-      t[static_cast<std::size_t>(i)] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
-    }
-    t[0xE4] = 0xC4;
-    t[0xF6] = 0xD6;
-    t[0xFC] = 0xDC;
-  }
-};
-constexpr Fold kFold;
+
 
 // The part of `keywords` that GetMinKennwort chooses, as [begin, length) and its index.
 struct Choice {
@@ -81,9 +68,9 @@ bool containsFolded(std::string_view hay, std::string_view needle) {
   const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
   const auto* n = reinterpret_cast<const unsigned char*>(needle.data());
   for (std::size_t i = 0; i <= last; ++i) {
-    if (kFold.t[h[i]] != first) continue;
+    if (kFold.umlaut[h[i]] != first) continue;
     std::size_t j = 1;
-    while (j < needle.size() && kFold.t[h[i + j]] == n[j]) ++j;
+    while (j < needle.size() && kFold.umlaut[h[i + j]] == n[j]) ++j;
     if (j == needle.size()) return true;
   }
   return false;
@@ -114,11 +101,11 @@ bool PreparedQuery::matchesFields(const ProviderRow& row) const {
       const std::string& name = row[kName];
       if (selection_ == kOtherLetters) {
         if (name.empty()) return true;
-        unsigned char c = kFold.t[static_cast<unsigned char>(name[0])];
+        unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
         return (c < 'A' || c > 'Z') && c != 0xC4 && c != 0xD6 && c != 0xDC;
       }
       if (name.empty()) return false;
-      unsigned char c = kFold.t[static_cast<unsigned char>(name[0])];
+      unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
       auto letter = static_cast<unsigned char>('A' + selection_);
       return c == letter || (letter == 'A' && c == 0xC4) || (letter == 'O' && c == 0xD6) || (letter == 'U' && c == 0xDC);
     }
