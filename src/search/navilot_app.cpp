@@ -22,11 +22,11 @@ NavilotApp::NavilotApp() {
   main_ = std::make_unique<TAOLForm>();
   TAOLForm& m = *main_;
   AppForms& f = m.forms();
-  // Children of the main window, so they are destroyed with it; windows of their own
-  // all the same, since they are dialogs.
   const ProfileComboFiller copyPrivCombo = [&m](QComboBox& box, const std::string& preselect) {
     m.CopyPrivCombo(box, preselect);
   };
+  // Children of the main window, so they are destroyed with it; windows of their own
+  // all the same, since they are dialogs.
   f.KurzwDlgForm = new TKurzwDlgForm(m.values(), copyPrivCombo, &m);
   f.GotoDlgForm = new TGotoDlgForm(m.values(), &m);
   f.ChangeDecForm = new TChangeDecForm(m.values(), &m);
