@@ -1,5 +1,7 @@
 #include "search/navilot_app.h"
 
+#include "database/t_neue_anb_form.h"
+#include "editing/t_insert_form.h"
 #include "favourites/t_del_priv_form.h"
 #include "favourites/t_fast_kurzw_dlg_form.h"
 #include "favourites/t_goto_dlg_form.h"
@@ -27,9 +29,12 @@ NavilotApp::NavilotApp() {
   };
   // Children of the main window, so they are destroyed with it; windows of their own
   // all the same, since they are dialogs.
+  f.InsertForm = new TInsertForm(m.branchNames(), m.regionNames(), m.table(), m.values(),
+                                 [&m] { return m.selectedLine(); }, &m);
   f.KurzwDlgForm = new TKurzwDlgForm(m.values(), copyPrivCombo, &m);
   f.GotoDlgForm = new TGotoDlgForm(m.values(), &m);
   f.ChangeDecForm = new TChangeDecForm(m.values(), &m);
+  f.NeueAnbForm = new TNeueAnbForm(m.table(), m.values(), &m);
   f.PrivAddForm = new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m);
   f.FastKurzwDlgForm = new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m);
   f.DelPrivForm = new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m);

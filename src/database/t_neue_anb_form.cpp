@@ -1,0 +1,145 @@
+#include "database/t_neue_anb_form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "database/import_file.h"
+#include "platform/ansi.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "platform/text_file.h"
+
+namespace navilot {
+namespace {
+
+constexpr int kTextWidth = 440;
+
+const char* const kHeading = "Neue Anbieter in Datenbank von Navilot einlesen";
+const char* const kPanelTexts[] = {
+    "Mit dieser Funktion können Sie neue Anbieter in die Datenbank von Navilot einlesen.",
+    "Kopieren Sie hierfür zunächst die Datei AOLNEU.TXT in das Verzeichnis, in dem Sie Navilot installiert haben "
+    "(z.B. C:\\NAVLOT10).",
+    "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen: "
+    "https://www.navilot.example/aolneu.txt",
+    "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.",
+};
+
+QLabel* panelText(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setFixedWidth(kTextWidth);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+std::string importCountStatus(int n) { return "Anbieter " + std::to_string(n) + " wird eingelesen."; }
+
+TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent)
+    : Form(parent),
+      StatusField(new QLineEdit(this)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      CloseButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      table_(table),
+      values_(values) {
+  setWindowTitle(QStringLiteral("Infos"));
+  setObjectName(QStringLiteral("NeueAnbForm"));
+
+  auto* panel = new QFrame(this);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Sunken);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setSpacing(8);
+  QLabel* heading = panelText(QString::fromUtf8(kHeading), panel);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  panelLayout->addWidget(heading);
+  for (const char* t : kPanelTexts) panelLayout->addWidget(panelText(QString::fromUtf8(t), panel));
+
+  auto* statusLabel = new QLabel(QStringLiteral("Status:"), this);
+  StatusField->setObjectName(QStringLiteral("StatusField"));
+  StatusField->setReadOnly(true);
+  StatusField->setFocusPolicy(Qt::NoFocus);
+  StatusField->setAccessibleName(QStringLiteral("Status"));
+  statusLabel->setBuddy(StatusField);
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(statusLabel);
+  statusRow->addWidget(StatusField, 1);
+
+  QFont okFont = OKButton->font();
+  okFont.setBold(true);
+  OKButton->setFont(okFont);
+  OKButton->setDefault(true);
+  setCancelButton(CloseButton);
+  HelpButton->setAutoDefault(false);
+  CloseButton->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OKButton);
+  buttons->addWidget(CloseButton);
+  buttons->addWidget(HelpButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panel);
+  layout->addLayout(statusRow);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKButton, &QPushButton::clicked, this, &TNeueAnbForm::OKButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &TNeueAnbForm::CloseButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TNeueAnbForm::HelpButtonClick);
+}
+
+void TNeueAnbForm::setStatus(const std::string& text) {
+  StatusField->setText(ansi::toQString(text));
+  // Drawn now, while the import goes on; clicks wait, so OK cannot start a second
+  // import inside this one.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TNeueAnbForm::FormActivate() {
+  changedTable_ = false;
+  StatusField->setText(ansi::toQString(ansi::fromUtf8(kImportStartStatus)));
+  OKButton->setFocus();
+}
+
+void TNeueAnbForm::OKButtonClick() {
+  std::unique_ptr<LineReader> in;
+  try {
+    in = std::make_unique<LineReader>(program_dir::file(kImportFileName));
+  } catch (const IoError&) {
+    messages::warning(ansi::fromUtf8(kImportFileMissing));
+    values_.outcome = 1;
+    closeForm();
+    return;
+  }
+  removeNewProviderMarks(table_);
+  changedTable_ = true;
+  try {
+    importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n)); });
+  } catch (const IoError& e) {
+    messages::fileError(e);
+    return;
+  }
+  in.reset();
+  setStatus(ansi::fromUtf8(kImportDoneStatus));
+  messages::information(ansi::fromUtf8(kImportDoneMessage));
+  values_.outcome = 0;
+  closeForm();
+}
+
+void TNeueAnbForm::CloseButtonClick() {
+  values_.outcome = 1;
+  closeForm();
+}
+
+void TNeueAnbForm::HelpButtonClick() { help::showTopic(kImportHelpTopic); }
+
+}  // namespace navilot

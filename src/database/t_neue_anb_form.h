@@ -1,0 +1,55 @@
+#pragma once
+
+// "&Neue Anbieter einlesen": reads AOLNEU.TXT from the program directory into the
+// Provider table, counting the providers in its status field as it goes.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "database/program_values.h"
+#include "database/provider_table.h"
+#include "platform/modal.h"
+
+namespace navilot {
+
+// The help topic that explains the import.
+inline constexpr int kImportHelpTopic = 3;
+
+// Texts of the dialog (UTF-8 source).
+inline constexpr const char* kImportStartStatus = "Bitte starten Sie das Einlesen durch Drücken von OK";
+inline constexpr const char* kImportDoneStatus = "Einlesen beendet";
+inline constexpr const char* kImportDoneMessage = "Einlesen der Datei AOLNEU.TXT beendet";
+inline constexpr const char* kImportFileMissing = "Datei AOLNEU.TXT nicht gefunden.";
+// "Anbieter 3 wird eingelesen."
+std::string importCountStatus(int n);
+
+class TNeueAnbForm : public Form {
+  Q_OBJECT
+
+ public:
+  TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent = nullptr);
+
+  void FormActivate() override;
+  void OKButtonClick();
+  void CloseButtonClick();
+  void HelpButtonClick();
+
+  // Whether this showing has changed the table: also after a read error midway, which
+  // leaves the providers read so far in it, so the main window must search again.
+  bool changedTable() const { return changedTable_; }
+
+  QLineEdit* StatusField;
+  QPushButton* OKButton;
+  QPushButton* CloseButton;  // "Abbruch"
+  QPushButton* HelpButton;
+
+ private:
+  void setStatus(const std::string& text);
+
+  ProviderTable& table_;
+  ProgramValues& values_;
+  bool changedTable_ = false;
+};
+
+}  // namespace navilot

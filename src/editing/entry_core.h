@@ -1,0 +1,95 @@
+#pragma once
+
+// The provider entry form's data, free of widgets: reading a provider's row into the
+// fields the user edits, the checks before a save, and composing the row that the save
+// puts at its place in name order.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/provider_table.h"
+#include "database/vocabularies.h"
+
+namespace navilot {
+
+inline constexpr std::size_t kMaxNameLength = 45;
+inline constexpr std::size_t kMaxInfoLength = 60;
+inline constexpr int kMaxCategories = 5;
+
+// Texts of the form and the provider commands (UTF-8 source; shown as Windows-1252).
+inline constexpr const char* kInsertCaption = "Insert-Formular";
+inline constexpr const char* kNewProviderHeading = "Bitte geben Sie die Daten des neuen Anbieters ein:";
+inline constexpr const char* kEditProviderHeading = "Bitte editieren Sie die Daten des Anbieters:";
+inline constexpr const char* kTypeKeywordFirst = "Bitte zuvor ein Kennwort eingeben";
+inline constexpr const char* kTooManyCategories = "Mehr als 5 Branchen können nicht zugeordnet werden";
+inline constexpr const char* kNameMissing = "Bitte Namen eingeben";
+inline constexpr const char* kNameTooLong = "Bitte höchstens 45 Zeichen für den Namen verwenden";
+inline constexpr const char* kKeywordMissing = "Bitte mindestens ein Kennwort eingeben";
+inline constexpr const char* kChooseProviderFirst = "Bitte wählen Sie zuerst einen Anbieter aus";
+inline constexpr const char* kDeleteQuestion = "Sind Sie sicher, daß der Anbieter gelöscht werden soll?";
+
+// Entry modes of the form (the program-wide entry-form mode).
+inline constexpr std::uint8_t kModeChange = 0;
+inline constexpr std::uint8_t kModeNew = 1;
+
+using CategorySelection = std::array<bool, kCategoryCount>;
+
+// One provider as the entry form holds it.
+struct ProviderEntry {
+  std::string name;
+  std::vector<std::string> keywords;  // in the keyword list's (sorted) order
+  CategorySelection categories{};
+  int region = 0;                     // position in the region vocabulary
+  std::string info;
+  std::string profile;                // carried through an edit unchanged
+};
+
+// The keywords of a keywords field, one per ";"-separated part (";;" gives an empty
+// one; a ";" at the end gives none).
+std::vector<std::string> splitKeywords(std::string_view field);
+// The keywords joined by ";", cut to 255, without a ";" at its end.
+std::string joinKeywords(const std::vector<std::string>& keywords);
+
+// Where `keyword` goes in a list kept in the order of the sorted list boxes: after the
+// entries that sort equal to it, so duplicates keep the order they came in.
+std::size_t sortedPosition(const std::vector<std::string>& list, const std::string& keyword);
+void insertSorted(std::vector<std::string>& list, const std::string& keyword);
+
+// The categories a field carries, by whole codes (GERE is Gesundheit and Reise only).
+CategorySelection categoriesOfField(std::string_view categories);
+int selectedCategoryCount(const CategorySelection& selection);
+// The codes of the selected categories in vocabulary order, run together.
+std::string composeCategories(const CategorySelection& selection);
+
+// The region whose code occurs in the field (the last such one), else the first.
+int regionOfField(std::string_view region);
+
+// The form's fields filled from a row (a change of that provider).
+ProviderEntry entryOfRow(const ProviderRow& row);
+// The row a save stores: result position and G field empty, info cut to 60.
+ProviderRow composeRow(const ProviderEntry& entry);
+
+// The message of the first check the entry fails (UTF-8), or nullptr when it may be
+// saved. More than five categories can only come from a row read with that many; the
+// save refuses them instead of dropping all of the provider's categories.
+const char* entryCheckFailure(const ProviderEntry& entry);
+
+// The row whose result position is `line` in decimal, or -1 (also for line -1).
+int rowOfResultLine(const ProviderTable& table, int line);
+
+// Makes the row a save writes into: removes `oldRow` (when >= 0) and inserts an empty
+// row at the name-order position of `name`. Returns that row.
+int makeRoomForEntry(ProviderTable& table, int oldRow, std::string_view name);
+// Writes all eight fields of `row` into table row `r`.
+void writeRow(ProviderTable& table, int r, const ProviderRow& row);
+// Both steps of a save. Returns the row the entry now stands in.
+int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry);
+
+// The blank-separated names of a profile field in order; a name written twice is
+// given twice, as reading the database counted it twice.
+std::vector<std::string> profileNamesOf(std::string_view profileField);
+
+}  // namespace navilot

@@ -1,0 +1,335 @@
+#include "editing/t_insert_form.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelection>
+#include <QVBoxLayout>
+
+#include "database/vocabularies.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+
+namespace navilot {
+namespace {
+
+constexpr int kLabelWidth = 110;
+constexpr int kFieldWidth = 420;
+constexpr int kListWidth = 200;
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The labels are raised panels with right-aligned text that show their hint.
+QLabel* labelPanel(const char* caption, const char* hint, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text(caption), parent);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Raised);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setMargin(3);
+  label->setFixedWidth(kLabelWidth);
+  label->setToolTip(text(hint));
+  label->setBuddy(buddy);
+  QString name = text(caption);
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  buddy->setAccessibleName(name);
+  buddy->setAccessibleDescription(text(hint));
+  return label;
+}
+
+QLineEdit* ansiEdit(QWidget* parent, const char* objectName) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(objectName));
+  edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  edit->setValidator(new ansi::AnsiValidator(edit));
+  return edit;
+}
+
+QToolButton* toolbarButton(const char* caption, const char* icon, const char* accessible, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setText(text(caption));
+  b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+  b->setIconSize(QSize(24, 24));
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setMinimumHeight(34);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAccessibleName(text(accessible));
+  return b;
+}
+
+}  // namespace
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
+  QString kept;
+  kept.reserve(input.size());
+  int newPos = pos;
+  for (int i = 0; i < input.size(); ++i) {
+    QChar c = input[i];
+    if (!ansi::representable(c)) {
+      if (i < pos) --newPos;
+      continue;
+    }
+    // A letter whose capital the code page lacks (ß, µ) stays as it is.
+    const QChar upper = c.toUpper();
+    kept.append(ansi::representable(upper) ? upper : c);
+  }
+  input = kept;
+  pos = newPos;
+  return Acceptable;
+}
+
+TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regionNames, ProviderTable& table,
+                         ProgramValues& values, std::function<int()> selectedLine, QWidget* parent)
+    : Form(parent), table_(table), values_(values), selectedLine_(std::move(selectedLine)) {
+  setObjectName(QStringLiteral("InsertForm"));
+  setWindowTitle(text(kInsertCaption));
+  buildControls();
+  FormCreate(branchNames, regionNames);
+}
+
+void TInsertForm::buildControls() {
+  auto* speedPanel = new QFrame(this);
+  speedPanel->setObjectName(QStringLiteral("SpeedPanel"));
+  speedPanel->setFrameShape(QFrame::StyledPanel);
+  speedPanel->setFrameShadow(QFrame::Raised);
+  AbortButton = toolbarButton("&Zurück", "back", "Zurück", speedPanel);
+  AbortButton->setObjectName(QStringLiteral("AbortButton"));
+  SpeedButton2 = toolbarButton("&Speichern", "save", "Speichern", speedPanel);
+  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+  auto* toolbar = new QHBoxLayout(speedPanel);
+  toolbar->setContentsMargins(7, 5, 7, 5);
+  toolbar->addWidget(AbortButton);
+  toolbar->addWidget(SpeedButton2);
+  toolbar->addStretch();
+
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  QFont headingFont = Label2->font();
+  headingFont.setBold(true);
+  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
+  Label2->setFont(headingFont);
+
+  EdName = ansiEdit(this, "EdName");
+  QFont bold = EdName->font();
+  bold.setBold(true);
+  EdName->setFont(bold);
+  QPalette black = EdName->palette();
+  black.setColor(QPalette::Text, Qt::black);
+  EdName->setPalette(black);
+  EdName->setMaximumWidth(kFieldWidth);
+
+  EdKennwort = new QListWidget(this);
+  EdKennwort->setObjectName(QStringLiteral("EdKennwort"));
+  EdKennwort->setSelectionMode(QAbstractItemView::SingleSelection);
+  EdKennwort->setFixedSize(kListWidth, 110);
+
+  KennwortPlusEdit = new QLineEdit(this);
+  KennwortPlusEdit->setObjectName(QStringLiteral("KennwortPlusEdit"));
+  KennwortPlusEdit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  KennwortPlusEdit->setValidator(new UpperCaseValidator(KennwortPlusEdit));
+  KennwortPlusEdit->setAccessibleName(QStringLiteral("Neues Kennwort"));
+  KennwortPlusEdit->setFixedWidth(kListWidth);
+
+  KennwPlusButton = new QPushButton(QStringLiteral("<<  +"), this);
+  KennwPlusButton->setObjectName(QStringLiteral("KennwPlusButton"));
+  KennwPlusButton->setAccessibleName(QStringLiteral("Kennwort hinzufügen"));
+  KennwPlusButton->setAutoDefault(false);
+  KennwMinusButton = new QPushButton(QStringLiteral(">>  -"), this);
+  KennwMinusButton->setObjectName(QStringLiteral("KennwMinusButton"));
+  KennwMinusButton->setAccessibleName(QStringLiteral("Kennwort entfernen"));
+  KennwMinusButton->setAutoDefault(false);
+
+  BranchListBox = new QListWidget(this);
+  BranchListBox->setObjectName(QStringLiteral("BranchListBox"));
+  BranchListBox->setSelectionMode(QAbstractItemView::MultiSelection);
+  // All 33 categories at a glance: the list runs in columns.
+  BranchListBox->setFlow(QListView::TopToBottom);
+  BranchListBox->setWrapping(true);
+  BranchListBox->setResizeMode(QListView::Adjust);
+  BranchListBox->setUniformItemSizes(true);
+  BranchListBox->setMinimumHeight(230);
+
+  RegionCombo = new QComboBox(this);
+  RegionCombo->setObjectName(QStringLiteral("RegionCombo"));
+  RegionCombo->setEditable(false);
+  RegionCombo->setFixedWidth(kListWidth);
+
+  EdInfo = ansiEdit(this, "EdInfo");
+  EdInfo->setMaximumWidth(kFieldWidth);
+
+  EdPrivFav = ansiEdit(this, "EdPrivFav");
+  EdPrivFav->setVisible(false);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(8);
+  grid->addWidget(labelPanel("Name:", "Name des Anbieters eingeben ", EdName, this), 0, 0);
+  grid->addWidget(EdName, 0, 1, 1, 3);
+  QLabel* keywordLabel = labelPanel("Kennwort(e):", "Seite eintragen (z.B. *60000#)", EdKennwort, this);
+  grid->addWidget(keywordLabel, 1, 0, Qt::AlignTop);
+  grid->addWidget(EdKennwort, 1, 1, Qt::AlignTop);
+  auto* keywordButtons = new QVBoxLayout;
+  keywordButtons->addWidget(KennwPlusButton);
+  keywordButtons->addWidget(KennwMinusButton);
+  keywordButtons->addStretch();
+  grid->addLayout(keywordButtons, 1, 2);
+  grid->addWidget(KennwortPlusEdit, 1, 3, Qt::AlignTop);
+  grid->addWidget(labelPanel("Branche(n):", "Branche(n) zuordnen (bis zu 5 Einträge sind möglich)", BranchListBox, this),
+                  2, 0, Qt::AlignTop);
+  grid->addWidget(BranchListBox, 2, 1, 1, 4);
+  grid->addWidget(labelPanel("Land/Region:",
+                             "Regionalbereich auswählen; \"National\" bei  überregionalen Anbietern", RegionCombo,
+                             this),
+                  3, 0);
+  grid->addWidget(RegionCombo, 3, 1);
+  grid->addWidget(labelPanel("Info:", "Sonstige Infos eingeben", EdInfo, this), 4, 0);
+  grid->addWidget(EdInfo, 4, 1, 1, 3);
+  grid->setColumnStretch(4, 1);
+  grid->setRowStretch(2, 1);
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(12, 8, 12, 12);
+  body->setSpacing(12);
+  body->addWidget(Label2);
+  body->addLayout(grid);
+  body->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(speedPanel);
+  layout->addLayout(body, 1);
+
+  setCancelButton(AbortButton);
+  connect(AbortButton, &QToolButton::clicked, this, &TInsertForm::AbortButtonClick);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TInsertForm::SpeedButton2Click);
+  connect(KennwPlusButton, &QPushButton::clicked, this, &TInsertForm::KennwPlusButtonClick);
+  connect(KennwMinusButton, &QPushButton::clicked, this, &TInsertForm::KennwMinusButtonClick);
+  connect(BranchListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) { BranchListBoxClick(selected); });
+}
+
+void TInsertForm::FormCreate(const QStringList& branchNames, const QStringList& regionNames) {
+  BranchListBox->clear();
+  BranchListBox->addItems(branchNames);
+  RegionCombo->clear();
+  RegionCombo->addItems(regionNames);
+  setShownMaximized(true);
+}
+
+void TInsertForm::FormActivate() {
+  ClearEdit();
+  if (values_.entryMode == kModeNew) {
+    Label2->setText(text(kNewProviderHeading));
+    EdPrivFav->clear();
+  } else {
+    Label2->setText(text(kEditProviderHeading));
+    const int r = selectedProviderRow();
+    if (r >= 0) fillFromRow(table_.row(r));
+  }
+  EdName->setFocus();
+}
+
+void TInsertForm::ClearEdit() {
+  EdName->clear();
+  EdKennwort->clear();
+  EdInfo->clear();
+  RegionCombo->setCurrentIndex(0);
+  fillingCategories_ = true;
+  BranchListBox->clearSelection();
+  fillingCategories_ = false;
+}
+
+void TInsertForm::fillFromRow(const ProviderRow& row) {
+  const ProviderEntry entry = entryOfRow(row);
+  EdName->setText(ansi::toQString(entry.name));
+  for (const std::string& k : entry.keywords) EdKennwort->addItem(ansi::toQString(k));
+  if (EdKennwort->count() > 0) EdKennwort->setCurrentRow(0);
+  EdInfo->setText(ansi::toQString(entry.info));
+  fillingCategories_ = true;
+  for (int i = 0; i < BranchListBox->count() && i < kCategoryCount; ++i) {
+    BranchListBox->item(i)->setSelected(entry.categories[static_cast<std::size_t>(i)]);
+  }
+  fillingCategories_ = false;
+  RegionCombo->setCurrentIndex(entry.region);
+  EdPrivFav->setText(ansi::toQString(entry.profile));
+}
+
+int TInsertForm::selectedProviderRow() const { return rowOfResultLine(table_, selectedLine_ ? selectedLine_() : -1); }
+
+std::vector<std::string> TInsertForm::keywordEntries() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < EdKennwort->count(); ++i) out.push_back(ansi::fromQString(EdKennwort->item(i)->text()));
+  return out;
+}
+
+void TInsertForm::KennwPlusButtonClick() {
+  if (KennwortPlusEdit->text().isEmpty()) {
+    messages::information(ansi::fromUtf8(kTypeKeywordFirst));
+    return;
+  }
+  const std::string keyword = ansi::fromQString(KennwortPlusEdit->text());
+  const std::size_t at = sortedPosition(keywordEntries(), keyword);
+  EdKennwort->insertItem(static_cast<int>(at), ansi::toQString(keyword));
+  KennwortPlusEdit->clear();
+  EdKennwort->setCurrentRow(0);
+}
+
+void TInsertForm::KennwMinusButtonClick() {
+  const int current = EdKennwort->currentRow();
+  if (current < 0 || !EdKennwort->item(current)->isSelected()) return;
+  delete EdKennwort->takeItem(current);
+  if (EdKennwort->count() > 0) EdKennwort->setCurrentRow(0);
+}
+
+void TInsertForm::BranchListBoxClick(const QItemSelection& selected) {
+  // Only a click that selects is checked: taking categories away is always allowed, so a
+  // provider read with more than five can be brought down to five.
+  if (fillingCategories_ || selected.isEmpty()) return;
+  if (static_cast<int>(BranchListBox->selectedItems().size()) <= kMaxCategories) return;
+  messages::information(ansi::fromUtf8(kTooManyCategories));
+  fillingCategories_ = true;
+  BranchListBox->selectionModel()->select(selected, QItemSelectionModel::Deselect);
+  fillingCategories_ = false;
+}
+
+ProviderEntry TInsertForm::currentEntry() const {
+  ProviderEntry e;
+  e.name = ansi::fromQString(EdName->text());
+  e.keywords = keywordEntries();
+  for (int i = 0; i < BranchListBox->count() && i < kCategoryCount; ++i) {
+    e.categories[static_cast<std::size_t>(i)] = BranchListBox->item(i)->isSelected();
+  }
+  e.region = std::max(RegionCombo->currentIndex(), 0);
+  e.info = ansi::fromQString(EdInfo->text());
+  e.profile = ansi::fromQString(EdPrivFav->text());
+  return e;
+}
+
+bool TInsertForm::DataOK() {
+  if (const char* failure = entryCheckFailure(currentEntry())) {
+    messages::information(ansi::fromUtf8(failure));
+    return false;
+  }
+  return true;
+}
+
+void TInsertForm::CopyEdit(int row) { writeRow(table_, row, composeRow(currentEntry())); }
+
+void TInsertForm::SpeedButton2Click() {
+  if (!DataOK()) return;
+  {
+    WaitCursor hourglass;
+    const int oldRow = values_.entryMode == kModeChange ? selectedProviderRow() : -1;
+    const int p = makeRoomForEntry(table_, oldRow, ansi::fromQString(EdName->text()));
+    CopyEdit(p);
+  }
+  values_.outcome = 0;
+  closeForm();
+}
+
+void TInsertForm::AbortButtonClick() {
+  values_.outcome = 1;
+  closeForm();
+}
+
+}  // namespace navilot
