@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "database/vocabularies.h"
+#include "favourites/dialog_parts.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 
@@ -57,25 +58,6 @@ QToolButton* toolbarButton(const char* caption, const char* icon, const char* ac
 }
 
 }  // namespace
-
-QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
-  QString kept;
-  kept.reserve(input.size());
-  int newPos = pos;
-  for (int i = 0; i < input.size(); ++i) {
-    QChar c = input[i];
-    if (!ansi::representable(c)) {
-      if (i < pos) --newPos;
-      continue;
-    }
-    // A letter whose capital the code page lacks (ß, µ) stays as it is.
-    const QChar upper = c.toUpper();
-    kept.append(ansi::representable(upper) ? upper : c);
-  }
-  input = kept;
-  pos = newPos;
-  return Acceptable;
-}
 
 TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regionNames, ProviderTable& table,
                          ProgramValues& values, std::function<int()> selectedLine, QWidget* parent)

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
-#include <QValidator>
 #include <functional>
 
 #include "database/program_values.h"
@@ -22,14 +21,6 @@
 class QItemSelection;
 
 namespace navilot {
-
-// Capitalises typed letters, as an upper-case edit field does, and keeps only
-// characters of the code page.
-class UpperCaseValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override;
-};
 
 class TInsertForm : public Form {
   Q_OBJECT

@@ -290,14 +290,5 @@ TEST_F(InsertForm, ControlsCarryTheirLabelsAndTheVocabularies) {
   EXPECT_EQ(f.KennwMinusButton->text(), QStringLiteral(">>  -"));
 }
 
-TEST(UpperCaseValidator, CapitalisesLettersTheCodePageHolds) {
-  UpperCaseValidator v;
-  QString text = QString::fromUtf8("zdf äöü é ß µ 1;*60000# \u4e2d");
-  int pos = text.size();
-  EXPECT_EQ(v.validate(text, pos), QValidator::Acceptable);
-  EXPECT_EQ(text, QString::fromUtf8("ZDF ÄÖÜ É ß µ 1;*60000# "));
-  EXPECT_EQ(pos, text.size());
-}
-
 }  // namespace
 }  // namespace navilot
