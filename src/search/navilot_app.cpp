@@ -7,6 +7,14 @@
 #include "favourites/t_goto_dlg_form.h"
 #include "favourites/t_kurzw_dlg_form.h"
 #include "favourites/t_priv_add_form.h"
+#include "info/t_about_box.h"
+#include "info/t_anbieter_form.h"
+#include "info/t_info_form.h"
+#include "info/t_spl_click_form.h"
+#include "info/t_splash_form.h"
+#include "info/t_stat_form.h"
+#include "info/t_use_form.h"
+#include "info/t_werbe_form.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "settings/t_change_dec_form.h"
@@ -29,8 +37,16 @@ NavilotApp::NavilotApp() {
   };
   // Children of the main window, so they are destroyed with it; windows of their own
   // all the same, since they are dialogs.
+  f.AboutBox = new TAboutBox(&m);
   f.InsertForm = new TInsertForm(m.branchNames(), m.regionNames(), m.table(), m.values(),
                                  [&m] { return m.selectedLine(); }, &m);
+  f.InfoForm = new TInfoForm(&m);
+  f.StatForm = new TStatForm(m.table(), &m);
+  f.UseForm = new TUseForm(&m);
+  f.SplashForm = new TSplashForm(m.values(), &m);
+  f.AnbieterForm = new TAnbieterForm(&m);
+  f.SplClickForm = new TSplClickForm(&m);
+  f.WerbeForm = new TWerbeForm(&m);
   f.KurzwDlgForm = new TKurzwDlgForm(m.values(), copyPrivCombo, &m);
   f.GotoDlgForm = new TGotoDlgForm(m.values(), &m);
   f.ChangeDecForm = new TChangeDecForm(m.values(), &m);
@@ -38,6 +54,10 @@ NavilotApp::NavilotApp() {
   f.PrivAddForm = new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m);
   f.FastKurzwDlgForm = new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m);
   f.DelPrivForm = new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m);
+  // Pages open pages created after them.
+  f.InfoForm->setPages(*f.StatForm, *f.UseForm, *f.AnbieterForm);
+  f.SplashForm->setPlaceholderPage(*f.SplClickForm);
+  f.AnbieterForm->setRequestForm(*f.WerbeForm);
 }
 
 NavilotApp::~NavilotApp() = default;

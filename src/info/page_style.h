@@ -1,0 +1,32 @@
+#pragma once
+
+// What the information pages have in common: the fixed dialog frame, the heading, the
+// OK button with its picture, the square entry buttons.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/modal.h"
+
+namespace navilot::page {
+
+inline constexpr const char* kInfosCaption = "Infos";
+
+// Caption, a frame the user cannot resize, no minimize or maximize box.
+void setFixedFrame(Form& form, const QString& caption);
+
+QLabel* makeHeading(const QString& text, QWidget* parent);
+
+// "OK" with the OK picture; the default button (Enter). Its click closes `form`.
+QPushButton* makeOkButton(Form& form, QWidget* parent);
+
+// A square button without text beside a label; it carries the label's text as its
+// accessible name.
+QToolButton* makeSquareButton(QWidget* parent, int size);
+
+// A framed area that holds a group of a page's controls.
+QFrame* makeFrame(QWidget* parent);
+
+}  // namespace navilot::page

@@ -1,0 +1,139 @@
+#include "info/t_use_form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "info/page_style.h"
+#include "platform/ansi.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "platform/text_file.h"
+
+namespace navilot {
+namespace {
+
+constexpr int kButtonSize = 28;
+constexpr int kLabelWidth = 220;
+
+std::string infoPath() { return program_dir::file(aolinfo::kInfoFileName); }
+// Beside the information file, wherever that was found.
+std::string tempPath() { return program_dir::file(aolinfo::kTempFileName); }
+
+}  // namespace
+
+TUseForm::TUseForm(QWidget* parent)
+    : Form(parent), Memo1(new QPlainTextEdit(this)), OKButton(page::makeOkButton(*this, this)) {
+  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+  setObjectName(QStringLiteral("UseForm"));
+  setShownMaximized(true);
+
+  auto* rows = new QGridLayout;
+  rows->setHorizontalSpacing(10);
+  rows->setVerticalSpacing(10);
+  for (int i = 0; i < aolinfo::kMaxSections; ++i) {
+    QToolButton* b = page::makeSquareButton(this, kButtonSize);
+    b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    label->setFixedWidth(kLabelWidth);
+    rows->addWidget(b, i, 0);
+    rows->addWidget(label, i, 1);
+    Buttons[static_cast<std::size_t>(i)] = b;
+    Labels[static_cast<std::size_t>(i)] = label;
+    connect(b, &QToolButton::clicked, this, [this, i] { showSection(i + 1); });
+  }
+  rows->setRowStretch(aolinfo::kMaxSections, 1);
+
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(QStringLiteral("Informationstext"));
+  Memo1->setReadOnly(true);
+  Memo1->setFont(fixedPitchFont());
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(20);
+  body->addLayout(rows);
+  body->addWidget(Memo1, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OKButton);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 16, 24, 16);
+  layout->setSpacing(14);
+  layout->addWidget(page::makeHeading(QStringLiteral("Informationen über AOL:"), this));
+  layout->addLayout(body, 1);
+  layout->addLayout(buttons);
+
+  ClearLabel();
+  ClearButton();
+}
+
+void TUseForm::FormActivate() {
+  ClearLabel();
+  ClearButton();
+  try {
+    const std::vector<std::string> titles = aolinfo::readTitles(infoPath());
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      const QString title = ansi::toQString(titles[i]);
+      Labels[i]->setText(title);
+      Buttons[i]->setAccessibleName(title);
+      Buttons[i]->setVisible(true);
+    }
+  } catch (const IoError& e) {
+    messages::fileError(e);
+    return;
+  }
+  Button1Click();
+}
+
+bool TUseForm::showSection(int n) {
+  ClearColor();
+  setLabelColour(Labels[static_cast<std::size_t>(n - 1)], Qt::red);
+  clearPane();
+  try {
+    GetLines(n);
+  } catch (const IoError& e) {
+    messages::fileError(e);
+    return false;
+  }
+  return true;
+}
+
+void TUseForm::GetLines(int n) {
+  std::vector<std::string> lines = aolinfo::loadSection(infoPath(), n, tempPath());
+  QStringList text;
+  for (const auto& line : lines) text << ansi::toQString(line);
+  Memo1->setPlainText(text.join(QLatin1Char('\n')));
+  lines_ = std::move(lines);
+}
+
+void TUseForm::clearPane() {
+  Memo1->clear();
+  lines_.clear();
+}
+
+void TUseForm::ClearColor() {
+  for (QLabel* label : Labels) setLabelColour(label, Qt::black);
+}
+
+void TUseForm::ClearLabel() {
+  for (QLabel* label : Labels) label->clear();
+}
+
+void TUseForm::ClearButton() {
+  for (QToolButton* b : Buttons) b->setVisible(false);
+}
+
+void TUseForm::setLabelColour(QLabel* label, const QColor& colour) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+}
+
+}  // namespace navilot

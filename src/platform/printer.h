@@ -1,0 +1,65 @@
+#pragma once
+
+// The printer as the program uses it: a print job written like a text file. The job
+// starts on the default printer, every line written becomes one printed line in a
+// fixed-pitch font from the top of the page on, and ending the job ejects the page.
+// What goes wrong comes as a PrinterError carrying the text the error box shows.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace navilot::printer {
+
+// No printer is set up on this system.
+inline constexpr const char* kNoPrinter = "Kein Drucker installiert";
+// Printers exist, but none is the default one.
+inline constexpr const char* kNoDefaultPrinter = "Kein Standarddrucker festgelegt";
+// The printer system did not take the job (printer stopped, not accepting jobs, ...).
+inline constexpr const char* kJobRefused = "Der Drucker hat den Druckauftrag abgelehnt";
+
+class PrinterError : public std::runtime_error {
+ public:
+  // `text` in Windows-1252, without a closing full stop.
+  explicit PrinterError(std::string text);
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+class PrintJob {
+ public:
+  // Starts the job. Throws PrinterError.
+  PrintJob();
+  // A job destroyed without `end` (a line that failed) is abandoned: the printer is
+  // asked to cancel it.
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // One printed line (Windows-1252). A line wider than the page is cut at its edge; a
+  // line below the last one that fits starts a new page.
+  void writeLine(std::string_view line);
+  // Ends the job and ejects the page. Throws PrinterError.
+  void end();
+
+  int pageCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Test seam: where jobs go. By default to the system's default printer; tests print
+// into a PDF file (each job replaces it) or stand for a system without any printer.
+enum class Destination { DefaultPrinter, PdfFile, NoPrinter };
+void setDestination(Destination destination, const std::string& pdfPath = {});
+
+// Test seam: gets the lines of every job that ended successfully.
+void setRecorder(std::function<void(const std::vector<std::string>& lines)> recorder);
+
+}  // namespace navilot::printer
