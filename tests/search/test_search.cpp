@@ -334,6 +334,8 @@ TEST(SearchWhileRunning, NewCriterionDuringTheWalkShowsOnlyItsResults) {
 TEST(SearchWhileRunning, ClosingTheWindowEndsTheWalk) {
   test::ProgramDir dir;
   dir.write("AOLLISTE.TXT", longDatabase(200));
+  // Shown for the first time, the window would bring up the welcome page.
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
   test::ScriptedUi ui;
   NavilotApp app;
   TAOLForm& w = app.main();
