@@ -23,7 +23,7 @@ const char* const kPanelTexts[] = {
     "Mit dieser Funktion können Sie neue Anbieter in die Datenbank von Navilot einlesen.",
     "Kopieren Sie hierfür zunächst die Datei AOLNEU.TXT in das Verzeichnis, in dem Sie Navilot installiert haben "
     "(z.B. C:\\NAVLOT10).",
-    "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen: "
+    "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen:\n"
     "https://www.navilot.example/aolneu.txt",
     "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.",
 };

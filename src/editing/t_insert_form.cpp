@@ -1,10 +1,12 @@
 #include "editing/t_insert_form.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelection>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "database/vocabularies.h"
 #include "favourites/dialog_parts.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr int kLabelWidth = 110;
 constexpr int kFieldWidth = 420;
 constexpr int kListWidth = 200;
+constexpr int kCategoryColumns = 3;
+constexpr int kCategoryGap = 24;
+constexpr int kCategoryLeading = 4;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -128,7 +133,8 @@ void TInsertForm::buildControls() {
   BranchListBox->setWrapping(true);
   BranchListBox->setResizeMode(QListView::Adjust);
   BranchListBox->setUniformItemSizes(true);
-  BranchListBox->setMinimumHeight(230);
+  BranchListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  BranchListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   RegionCombo = new QComboBox(this);
   RegionCombo->setObjectName(QStringLiteral("RegionCombo"));
@@ -157,7 +163,7 @@ void TInsertForm::buildControls() {
   grid->addWidget(KennwortPlusEdit, 1, 3, Qt::AlignTop);
   grid->addWidget(labelPanel("Branche(n):", "Branche(n) zuordnen (bis zu 5 Einträge sind möglich)", BranchListBox, this),
                   2, 0, Qt::AlignTop);
-  grid->addWidget(BranchListBox, 2, 1, 1, 4);
+  grid->addWidget(BranchListBox, 2, 1, 1, 4, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(labelPanel("Land/Region:",
                              "Regionalbereich auswählen; \"National\" bei  überregionalen Anbietern", RegionCombo,
                              this),
@@ -193,6 +199,7 @@ void TInsertForm::buildControls() {
 void TInsertForm::FormCreate(const QStringList& branchNames, const QStringList& regionNames) {
   BranchListBox->clear();
   BranchListBox->addItems(branchNames);
+  fitCategoryColumns();
   RegionCombo->clear();
   RegionCombo->addItems(regionNames);
   setShownMaximized(true);
@@ -234,6 +241,23 @@ void TInsertForm::fillFromRow(const ProviderRow& row) {
   fillingCategories_ = false;
   RegionCombo->setCurrentIndex(entry.region);
   EdPrivFav->setText(ansi::toQString(entry.profile));
+}
+
+void TInsertForm::fitCategoryColumns() {
+  // Three columns of equal cells, each as wide as the longest name and a gap, so every
+  // category is in sight without scrolling.
+  const QFontMetrics metrics(BranchListBox->font());
+  int widest = 0;
+  for (int i = 0; i < BranchListBox->count(); ++i) {
+    QListWidgetItem* item = BranchListBox->item(i);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  }
+  const QSize cell(widest + kCategoryGap, metrics.height() + kCategoryLeading);
+  const int rows = (BranchListBox->count() + kCategoryColumns - 1) / kCategoryColumns;
+  BranchListBox->setGridSize(cell);
+  const int frame = 2 * BranchListBox->frameWidth();
+  BranchListBox->setFixedSize(cell.width() * kCategoryColumns + frame + 4, cell.height() * rows + frame + 4);
 }
 
 int TInsertForm::selectedProviderRow() const { return rowOfResultLine(table_, selectedLine_ ? selectedLine_() : -1); }

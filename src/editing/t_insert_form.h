@@ -61,6 +61,7 @@ class TInsertForm : public Form {
 
  private:
   void buildControls();
+  void fitCategoryColumns();
   void fillFromRow(const ProviderRow& row);
   int selectedProviderRow() const;
 
