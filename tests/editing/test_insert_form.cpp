@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <map>
 
 #include "database/vocabularies.h"
 #include "editing/entry_core.h"
@@ -281,6 +282,16 @@ TEST_F(InsertForm, ControlsCarryTheirLabelsAndTheVocabularies) {
   EXPECT_EQ(f.BranchListBox->accessibleName().toStdString(), "Branche(n)");
   EXPECT_EQ(f.RegionCombo->accessibleName().toStdString(), "Land/Region");
   EXPECT_EQ(f.EdInfo->accessibleName().toStdString(), "Info");
+  std::map<QWidget*, std::string> hints;
+  for (QLabel* label : f.findChildren<QLabel*>()) {
+    if (label->buddy()) hints[label->buddy()] = label->toolTip().toStdString();
+  }
+  EXPECT_EQ(hints[f.EdName], "Name des Anbieters eingeben ");
+  EXPECT_EQ(hints[f.EdKennwort], "Seite eintragen (z.B. *60000#)");
+  EXPECT_EQ(hints[f.BranchListBox], "Branche(n) zuordnen (bis zu 5 Einträge sind möglich)");
+  EXPECT_EQ(hints[f.RegionCombo], "Regionalbereich auswählen; \"National\" bei  überregionalen Anbietern");
+  EXPECT_EQ(hints[f.EdInfo], "Sonstige Infos eingeben");
+  EXPECT_FALSE(f.EdPrivFav->isVisibleTo(&f));
   EXPECT_TRUE(f.EdName->font().bold());
   EXPECT_GE(f.EdName->maxLength(), 46);
   EXPECT_GT(f.EdInfo->maxLength(), 60);
