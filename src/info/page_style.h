@@ -17,6 +17,10 @@ inline constexpr const char* kInfosCaption = "Infos";
 // Caption, a frame the user cannot resize, no minimize or maximize box.
 void setFixedFrame(Form& form, const QString& caption);
 
+// Shown maximized. On a desktop without a window manager nobody would maximize the
+// window, so it is also given the whole screen before it appears.
+void setShownMaximized(Form& form);
+
 QLabel* makeHeading(const QString& text, QWidget* parent);
 
 // "OK" with the OK picture; the default button (Enter). Its click closes `form`.

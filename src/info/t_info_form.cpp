@@ -24,7 +24,7 @@ TInfoForm::TInfoForm(QWidget* parent)
       OKButton(page::makeOkButton(*this, this)) {
   page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
   setObjectName(QStringLiteral("InfoForm"));
-  setShownMaximized(true);
+  page::setShownMaximized(*this);
 
   auto* panel = page::makeFrame(this);
   auto* grid = new QGridLayout(panel);

@@ -1,11 +1,16 @@
 #include "info/t_spl_click_form.h"
 
+#include <QFontMetrics>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "info/page_style.h"
 
 namespace navilot {
 namespace {
+
+constexpr int kPaneLines = 12;
 
 QString indented(int blanks, const char* text) { return QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text); }
 
@@ -29,7 +34,13 @@ TSplClickForm::TSplClickForm(QWidget* parent) : Form(parent), Memo1(new QPlainTe
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-  Memo1->setFixedSize(440, 220);
+  // Room for the lines as they stand, with the blanks that set them off from the left
+  // edge repeated on the right.
+  const QFontMetrics metrics(Memo1->font());
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  Memo1->setFixedSize(widest + metrics.horizontalAdvance(QString(10, QLatin1Char(' '))) + 16,
+                      metrics.lineSpacing() * kPaneLines + 16);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

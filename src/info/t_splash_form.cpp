@@ -48,7 +48,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
       values_(values) {
   page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
   setObjectName(QStringLiteral("SplashForm"));
-  setShownMaximized(true);
+  page::setShownMaximized(*this);
 
   Button1->setObjectName(QStringLiteral("Button1"));
   Button2->setObjectName(QStringLiteral("Button2"));
@@ -71,7 +71,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
                                     QStringLiteral("(Nähere Informationen hierzu im Info-Teil.)"), Button2),
                     1, 1);
 
-  auto* question = new QLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this);
+  QLabel* question = scaledLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this, 1.1);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setAccessibleName(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden? Ja/Nein"));
   auto* bottom = new QHBoxLayout;
@@ -117,8 +117,8 @@ QWidget* TSplashForm::makeProductFrame() {
   layout->addStretch();
   layout->addLayout(title);
   layout->addSpacing(8);
-  layout->addWidget(scaledLabel(QStringLiteral("Offline-Suchsystem für America Online"), frame, 1.25));
-  layout->addWidget(scaledLabel(QStringLiteral("Über 1200 Anbieteradressen"), frame, 1.25));
+  layout->addWidget(scaledLabel(QStringLiteral("Offline-Suchsystem für America Online"), frame, 1.35));
+  layout->addWidget(scaledLabel(QStringLiteral("Über 1200 Anbieteradressen"), frame, 1.35));
   layout->addStretch();
   return frame;
 }
@@ -130,7 +130,7 @@ QWidget* TSplashForm::makeFeatureFrame() {
   layout->setSpacing(4);
   layout->addStretch();
   for (const FeatureLine& line : kFeatures) {
-    QLabel* label = scaledLabel(QString::fromUtf8(line.text), frame, 1.2);
+    QLabel* label = scaledLabel(QString::fromUtf8(line.text), frame, 1.3);
     // Further lines start under the text after "* ".
     if (line.continued) label->setIndent(label->fontMetrics().horizontalAdvance(QStringLiteral("* ")));
     layout->addWidget(label);
@@ -141,8 +141,8 @@ QWidget* TSplashForm::makeFeatureFrame() {
 
 QWidget* TSplashForm::makeAdvertFrame(const QString& title, const QString& text, QPushButton* button) {
   QFrame* frame = page::makeFrame(this);
-  QLabel* heading = scaledLabel(title, frame, 1.25, true);
-  QLabel* body = scaledLabel(text, frame, 1.2);
+  QLabel* heading = scaledLabel(title, frame, 1.35, true);
+  QLabel* body = scaledLabel(text, frame, 1.35);
   body->setAlignment(Qt::AlignCenter);
   body->setWordWrap(true);
   button->setParent(frame);

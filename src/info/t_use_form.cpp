@@ -27,7 +27,7 @@ TUseForm::TUseForm(QWidget* parent)
     : Form(parent), Memo1(new QPlainTextEdit(this)), OKButton(page::makeOkButton(*this, this)) {
   page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
   setObjectName(QStringLiteral("UseForm"));
-  setShownMaximized(true);
+  page::setShownMaximized(*this);
 
   auto* rows = new QGridLayout;
   rows->setHorizontalSpacing(10);

@@ -42,7 +42,7 @@ TWerbeForm::TWerbeForm(QWidget* parent)
       OrtEdit(new QLineEdit(this)) {
   page::setFixedFrame(*this, QStringLiteral("Bestellschein"));
   setObjectName(QStringLiteral("WerbeForm"));
-  setShownMaximized(true);
+  page::setShownMaximized(*this);
 
   auto* strip = new QFrame(this);
   strip->setFrameShape(QFrame::StyledPanel);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "database/t_neue_anb_form.h"
 #include "info/t_about_box.h"
 #include "info/t_anbieter_form.h"
 #include "info/t_info_form.h"
@@ -108,33 +109,34 @@ TEST(InfoPages, EveryControlCarriesAnAccessibleName) {
 
 // ---------------------------------------------------------------- statistics
 
-TEST(Statistics, TheHubCountsTheTableAsItIsNow) {
+TEST(Statistics, TheHubCountsTheTableAsItIsNowAfterADeletionAndAnImport) {
   Program program(kNoSplash);
   test::ScriptedUi ui;
   NavilotApp app;
   TAOLForm& w = app.main();
-  auto expectCounts = [&ui](std::vector<std::string> expected) {
+  auto expectCounts = [&](const Lines& expected) {
+    ui.onModal<TInfoForm>([](TInfoForm& hub) {
+      hub.Button1->click();
+      hub.OKButton->click();
+    });
     ui.onModal<TStatForm>([expected](TStatForm& stat) {
-      std::vector<std::string> shown;
+      Lines shown;
       for (QLineEdit* e : stat.fields()) shown.push_back(e->text().toStdString());
       EXPECT_EQ(shown, expected);
       stat.OKButton->click();
     });
+    w.InfoButton->click();
   };
-  ui.onModal<TInfoForm>([&](TInfoForm& hub) {
-    expectCounts({"4", "1", "2", "0", "0", "1", "1"});
-    hub.Button1->click();
-    // A deletion and an import change the table while the program runs.
-    w.table().removeRow(3);
-    w.table().insertRow(0);
-    w.table().setField(0, kRegion, "U");
-    w.table().insertRow(0);
-    expectCounts({"5", "1", "2", "1", "0", "0", "1"});
-    hub.Button1->click();
-    hub.OKButton->click();
-  });
-  w.InfoButtonClick();
-  EXPECT_EQ(ui.formsShown(), (Lines{"navilot::TInfoForm", "navilot::TStatForm", "navilot::TStatForm"}));
+  expectCounts({"4", "1", "2", "0", "0", "1", "1"});
+  // The first line of "A.." is Abendzeitung, the one favourite.
+  ui.answer(messages::Button::Yes);
+  w.SubButton->click();
+  expectCounts({"3", "1", "1", "0", "0", "1", "0"});
+  program.dir.write("AOLNEU.TXT", crlf({"[ANBIETER+]", "N:London Times", "A:TIMES", "B:ZE", "S:U", "", "N:Paris",
+                                        "A:PARIS", "S:F", ""}));
+  ui.onModal<TNeueAnbForm>([](TNeueAnbForm& f) { f.OKButton->click(); });
+  w.NeueAnbButton->click();
+  expectCounts({"5", "1", "1", "1", "1", "1", "0"});
 }
 
 TEST(Statistics, OnlyTheLastThreeFieldsTakeInputAndKeepItUntilTheNextCount) {
