@@ -1,0 +1,68 @@
+#include "install/build_path.h"
+
+#include "install/install_texts.h"
+#include "install/install_ui.h"
+#include "platform/ansi.h"
+#include "platform/dos.h"
+
+namespace navilot::install {
+namespace {
+
+bool cannotMakeDirectory() {
+  say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kCannotMakeDirectory), {kCancel});
+  return false;
+}
+
+// One level: an existing directory is used only when the user says so.
+bool enterOneLevel(const std::string& name) {
+  if (!dos::makeDirectory(name) &&
+      say(dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kDirectoryExists), {kOk, kCancel}) != kOk) {
+    return false;
+  }
+  return dos::changeDirectory(name) || cannotMakeDirectory();
+}
+
+// Several levels: each is made when missing and entered.
+bool enterLevels(const std::string& rest) {
+  std::size_t start = 0;
+  while (start < rest.size()) {
+    std::size_t end = rest.find('\\', start);
+    if (end == std::string::npos) end = rest.size();
+    const std::string name = rest.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    dos::makeDirectory(name);  // an existing directory is simply used
+    if (!dos::changeDirectory(name)) return cannotMakeDirectory();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildPath(const std::string& target) {
+  if (target.size() < 2 || target[1] != ':') {
+    say(dos::Sound::Hand, BoxKind::Error, ansi::fromUtf8(texts::kNoTargetDrive), {kCancel});
+    return false;
+  }
+  const std::string noted = dos::currentPath();
+  // Every way out goes back to where the installer was, so the follow-on setup is
+  // still looked for on the medium.
+  struct SetBack {
+    const std::string& dir;
+    ~SetBack() { dos::changeDirectory(dir); }
+  } setBack{noted};
+
+  if (target.size() == 2) {
+    dos::changeDirectory(target);
+    return true;
+  }
+  if (target.size() == 3 && target[2] == '\\') return true;
+  const std::string base = target.substr(0, target[2] == '\\' ? 3 : 2);
+  std::string rest = target.substr(base.size());
+  // A drive that cannot be entered must not leave its directories to the current one.
+  if (!dos::changeDirectory(base)) return cannotMakeDirectory();
+  if (!rest.empty() && rest.back() == '\\') rest.pop_back();
+  return rest.find('\\') == std::string::npos ? enterOneLevel(rest) : enterLevels(rest);
+}
+
+}  // namespace navilot::install

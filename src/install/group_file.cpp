@@ -1,0 +1,64 @@
+// The group step: a Program Manager group named by the group field, with one item for
+// each line of the setup script's [ICON] section.
+
+#include "install/install_texts.h"
+#include "install/install_ui.h"
+#include "install/setup_script.h"
+#include "install/t_install_form.h"
+#include "platform/ansi.h"
+
+namespace navilot::install {
+namespace {
+
+constexpr std::string_view kCommandEnd = "\r\n";
+
+// Text arguments stand in quotes, so that a name holding a comma, a parenthesis or a
+// bracket stays a name and cannot add or change commands.
+std::string createGroup(const std::string& group) { return "[CreateGroup(" + dde::quoted(group) + ")]" + std::string(kCommandEnd); }
+
+std::string showGroup(const std::string& group) { return "[ShowGroup(" + dde::quoted(group) + ",1)]" + std::string(kCommandEnd); }
+
+std::string addItem(const std::string& path, const std::string& title, char iconIndex) {
+  return "[AddItem(" + dde::quoted(path) + "," + dde::quoted(title) + "," + dde::quoted(path) + "," +
+         std::string(1, iconIndex) + ",)]" + std::string(kCommandEnd);
+}
+
+// Closes the conversation on every way out, a conversion error included.
+struct Closing {
+  dde::Conversation& conversation;
+  ~Closing() { conversation.close(); }
+};
+
+}  // namespace
+
+bool tInstallForm::MakeTheGroupFile() {
+  if (Edit2->text().isEmpty()) {
+    say(dos::Sound::Asterisk, BoxKind::Error,
+        ansi::fromUtf8(texts::kEmptyGroupName) + values_.defaultGroupName + ansi::fromUtf8(texts::kEmptyGroupNameEnd),
+        {kOk});
+    setText(Edit2, values_.defaultGroupName);
+  }
+  const std::string group = text(Edit2);
+  DdeClient.open();
+  Closing closing{DdeClient};
+  if (!DdeClient.execute(createGroup(group))) {
+    say(dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCannotMakeGroup), {kOk});
+    return false;
+  }
+  DdeClient.execute(showGroup(group));
+
+  auto entries = SetupScript::read().lineAfter(kEntriesMarker);
+  const std::int64_t count = entries ? wholeNumber(*entries) : 1;
+  auto lines = SetupScript::read().linesAfter(kIconMarker, count);
+  if (!lines) return true;
+  for (const std::string& line : *lines) {
+    // A line not of the form "title, file, index" adds no item but still counts.
+    auto item = parseItemLine(line);
+    if (!item) continue;
+    const std::string path = collapseBackslashes(text(Edit1) + "\\" + item->fileName);
+    DdeClient.execute(addItem(path, item->title, item->iconIndex));
+  }
+  return true;
+}
+
+}  // namespace navilot::install

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the installer's windows share: its message boxes, each preceded by its system
+// sound, and its fonts.
+
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/messages.h"
+
+namespace navilot::install {
+
+// The installer's buttons: OK "&OK", Cancel "&Abbruch", Abort "Abbruch".
+inline constexpr messages::Button kOk = messages::Button::Ok;
+inline constexpr messages::Button kCancel = messages::Button::CancelAmp;
+inline constexpr messages::Button kAbort = messages::Button::Cancel;
+
+enum class BoxKind { Error, Information };
+
+// Plays `sound`, then shows the box (text in Windows-1252) and returns the answer.
+messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons);
+
+// The platform's box for a value that is not a whole number.
+void conversionError(const std::string& text);
+
+// A UTF-8 literal of the installer for a widget.
+QString ui(std::string_view utf8);
+
+// The old fonts by name, at a size in pixels; the desktop substitutes a sans font
+// where they are missing.
+QFont arial(int pixels, bool bold = true, bool italic = false);
+QFont msSansSerif(int pixels, bool bold = true, bool italic = false);
+
+}  // namespace navilot::install

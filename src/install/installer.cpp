@@ -1,0 +1,26 @@
+#include "install/installer.h"
+
+#include <QtCore/qglobal.h>
+
+#include "install/t_cpy_prg.h"
+#include "install/t_end_form.h"
+#include "install/t_main.h"
+
+// The icons live in a library; nothing else would pull their registration in.
+static void initResources() { Q_INIT_RESOURCE(navilot); }
+
+namespace navilot::install {
+
+Installer::Installer() {
+  initResources();
+  main_ = std::make_unique<tMain>(values_);
+  endForm_ = new tEndForm(main_.get());
+  installForm_ = new tInstallForm(values_, main_.get());
+  cpyPrg_ = new tCpyPrg(main_.get());
+  main_->setForms(endForm_, installForm_);
+  installForm_->setProgressWindow(cpyPrg_);
+}
+
+Installer::~Installer() = default;
+
+}  // namespace navilot::install

@@ -1,0 +1,22 @@
+// The installer: started from the distribution medium, it installs NAVILOT's files
+// from there as its setup script INSTALL.CFG lists them.
+
+#include <QApplication>
+
+#include "install/install_texts.h"
+#include "install/install_ui.h"
+#include "install/installer.h"
+#include "install/t_main.h"
+#include "platform/dos.h"
+#include "platform/messages.h"
+
+int main(int argc, char** argv) {
+  using namespace navilot;
+  QApplication app(argc, argv);
+  messages::setApplicationTitle(install::ui(install::texts::kApplicationTitle));
+  // The medium is where the installer lies, whatever the current directory is.
+  dos::startOnMedium(QCoreApplication::applicationDirPath().toStdString());
+  install::Installer installer;
+  installer.Main().showMaximized();
+  return app.exec();
+}

@@ -1,0 +1,68 @@
+#include "install/t_cpy_prg.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QIcon>
+
+#include "install/install_texts.h"
+#include "install/install_ui.h"
+
+namespace navilot::install {
+namespace {
+constexpr QSize kClientSize(377, 140);
+constexpr QSize kGaugeSize(286, 26);
+constexpr int kPictureSize = 16;
+}  // namespace
+
+tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
+  setWindowTitle(ui(texts::kCopyCaption));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(false);
+  setFixedSize(kClientSize);
+
+  Label2 = new QLabel(ui(texts::kCopying), this);
+  Label2->setFont(msSansSerif(13));
+  Label2->setStyleSheet(QStringLiteral("color: navy;"));
+  Label1 = new QLabel(this);
+  Label1->setFont(msSansSerif(13));
+  Label1->setStyleSheet(QStringLiteral("color: red;"));
+  Picture = new QLabel(this);
+  Picture->setPixmap(QIcon(QStringLiteral(":/icons/install.svg")).pixmap(kPictureSize, kPictureSize));
+  Picture->setFixedSize(kPictureSize, kPictureSize);
+  Gauge1 = new QProgressBar(this);
+  Gauge1->setRange(0, 100);
+  Gauge1->setValue(0);
+  Gauge1->setTextVisible(true);
+  Gauge1->setFormat(QStringLiteral("%p%"));
+  Gauge1->setAlignment(Qt::AlignCenter);
+  Gauge1->setFixedSize(kGaugeSize);
+  Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; color: black; }"
+                                       "QProgressBar::chunk { background: blue; }"));
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(24, 20, 24, 20);
+  grid->setHorizontalSpacing(12);
+  grid->addWidget(Label2, 0, 0, 1, 2);
+  grid->addWidget(Label1, 0, 2);
+  grid->addWidget(Picture, 1, 0, 1, 1, Qt::AlignVCenter);
+  grid->addWidget(Gauge1, 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  grid->setColumnStretch(2, 1);
+}
+
+void tCpyPrg::showNow() {
+  show();
+  raise();
+  paintNow();
+}
+
+void tCpyPrg::setGauge(int value) {
+  if (value >= 0 && value <= 100) Gauge1->setValue(value);
+}
+
+void tCpyPrg::paintNow() {
+  // Lets the window system map and expose the window, but takes no input.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
+}
+
+}  // namespace navilot::install

@@ -1,0 +1,209 @@
+#include "install/t_install_form.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QVBoxLayout>
+
+#include "install/build_path.h"
+#include "install/install_texts.h"
+#include "install/install_ui.h"
+#include "install/setup_script.h"
+#include "platform/ansi.h"
+#include "platform/dos.h"
+#include "platform/text_file.h"
+
+namespace navilot::install {
+namespace {
+
+// The follow-on setup on the medium, relative to the current drive.
+constexpr std::string_view kFollowOnSetup = "\\DISK1\\SETUP.EXE";
+
+// Turns every typed letter into upper case, as the target field always did.
+class UpperCaseValidator : public ansi::AnsiValidator {
+ public:
+  using AnsiValidator::AnsiValidator;
+  State validate(QString& input, int& pos) const override {
+    State s = AnsiValidator::validate(input, pos);
+    input = ansi::toQString(UpCaseAnsi(ansi::fromQString(input)));
+    return s;
+  }
+};
+
+}  // namespace
+
+tInstallForm::tInstallForm(InstallerValues& values, QWidget* parent) : Form(parent), values_(values) {
+  setWindowTitle(ui(texts::kInstallCaption));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  buildLayout();
+  connect(CheckBox2, &QCheckBox::toggled, this, &tInstallForm::CheckBox2Click);
+  connect(CheckBox3, &QCheckBox::toggled, this, &tInstallForm::CheckBox3Click);
+  // Both buttons close the dialog once their handler has run, whatever it did.
+  connect(StartButton, &QPushButton::clicked, this, [this] {
+    runHandler(&tInstallForm::StartButtonClick);
+    closeForm();
+  });
+  connect(BackButton, &QPushButton::clicked, this, [this] {
+    runHandler(&tInstallForm::BackButtonClick);
+    closeForm();
+  });
+  FormCreate();
+}
+
+void tInstallForm::buildLayout() {
+  Picture = new QLabel(this);
+  Picture->setPixmap(QIcon(QStringLiteral(":/icons/install.svg")).pixmap(32, 32));
+  Picture->setFixedSize(32, 32);
+  Heading = new QLabel(ui(texts::kInstallHeading), this);
+  Heading->setFont(arial(19));
+  Heading->setStyleSheet(QStringLiteral("color: navy;"));
+
+  CheckBox2 = new QCheckBox(ui(texts::kInstallPrograms), this);
+  CheckBox2->setChecked(true);
+  SourceCaption = new QLabel(ui(texts::kSourceLabel), this);
+  auto* sourcePanel = new QFrame(this);
+  sourcePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  sourcePanel->setAutoFillBackground(true);
+  sourcePanel->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+  Label2 = new QLabel(sourcePanel);
+  Label2->setFont(msSansSerif(13));
+  Label2->setStyleSheet(QStringLiteral("color: gray; background: white;"));
+  auto* panelLayout = new QHBoxLayout(sourcePanel);
+  panelLayout->setContentsMargins(6, 3, 6, 3);
+  panelLayout->addWidget(Label2);
+
+  TargetCaption = new QLabel(ui(texts::kTargetLabel), this);
+  Edit1 = new QLineEdit(this);
+  Edit1->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit1->setValidator(new UpperCaseValidator(Edit1));
+  CheckBox3 = new QCheckBox(ui(texts::kMakeGroup), this);
+  CheckBox3->setChecked(true);
+  Edit2 = new QLineEdit(this);
+  Edit2->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit2->setValidator(new ansi::AnsiValidator(Edit2));
+
+  StartButton = new QPushButton(ui(texts::kBeginInstall), this);
+  StartButton->setDefault(true);
+  BackButton = new QPushButton(ui(texts::kBack), this);
+
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(Picture);
+  heading->addSpacing(10);
+  heading->addWidget(Heading, 1);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(8);
+  grid->addWidget(CheckBox2, 0, 0, 1, 2);
+  grid->addWidget(SourceCaption, 1, 0);
+  grid->addWidget(sourcePanel, 1, 1);
+  grid->addWidget(TargetCaption, 2, 0, Qt::AlignRight);
+  grid->addWidget(Edit1, 2, 1);
+  grid->addWidget(CheckBox3, 3, 0);
+  grid->addWidget(Edit2, 3, 1);
+  grid->setColumnMinimumWidth(1, 260);
+  grid->setColumnStretch(1, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(StartButton);
+  buttons->addSpacing(12);
+  buttons->addWidget(BackButton);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(18, 14, 18, 14);
+  outer->addLayout(heading);
+  outer->addSpacing(14);
+  outer->addLayout(grid);
+  outer->addSpacing(16);
+  outer->addLayout(buttons);
+  setFixedSize(sizeHint());
+
+  setTabOrder(CheckBox2, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, CheckBox3);
+  setTabOrder(CheckBox3, StartButton);
+  setTabOrder(StartButton, BackButton);
+}
+
+std::string tInstallForm::text(const QLineEdit* edit) const { return ansi::fromQString(edit->text()); }
+
+void tInstallForm::setText(QLineEdit* edit, const std::string& text) { edit->setText(ansi::toQString(text)); }
+
+void tInstallForm::runHandler(void (tInstallForm::*handler)()) {
+  try {
+    (this->*handler)();
+  } catch (const WholeNumberError& e) {
+    conversionError(e.text());
+  } catch (const IoError& e) {
+    messages::fileError(e);
+  }
+}
+
+void tInstallForm::FormCreate() {
+  done = 0;
+  values_.defaultGroupName.clear();
+  if (auto group = SetupScript::read().lineAfter(kGroupMarker)) values_.defaultGroupName = *group;
+  if (values_.defaultGroupName.empty()) values_.defaultGroupName = std::string(kDefaultGroupName);
+  groupSwitch_ = CheckBox3->isChecked();
+  installSwitch_ = 1;
+  setText(Edit2, values_.defaultGroupName);
+  Edit2->setEnabled(CheckBox2->isChecked());
+}
+
+void tInstallForm::FormActivate() { StartButton->setFocus(); }
+
+void tInstallForm::CheckBox2Click() {
+  const bool ticked = CheckBox2->isChecked();
+  installSwitch_ = ticked;
+  Edit1->setEnabled(ticked);
+  CheckBox3->setChecked(ticked);  // runs CheckBox3Click when it changes the box
+  groupSwitch_ = CheckBox3->isChecked();
+  (ticked ? static_cast<QWidget*>(Edit1) : StartButton)->setFocus();
+}
+
+void tInstallForm::CheckBox3Click() {
+  const bool ticked = CheckBox3->isChecked();
+  groupSwitch_ = ticked;
+  Edit2->setEnabled(ticked);
+  if (!ticked) {
+    StartButton->setFocus();
+  } else if (Edit1->isEnabled()) {
+    Edit1->setFocus();
+  } else {
+    Edit2->setFocus();
+  }
+}
+
+void tInstallForm::StartButtonClick() {
+  if (!CheckBox2->isChecked() && !CheckBox3->isChecked()) {
+    done = 0;
+    return;
+  }
+  setText(Edit2, collapseBackslashes(text(Edit2)));
+  if (CheckBox3->isChecked() && !CheckBox2->isChecked()) {
+    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kGroupNeedsInstall), {kCancel});
+    done = 0;
+    return;
+  }
+  const std::string source = ansi::fromQString(Label2->text());
+  if (UpCaseAnsi(source + "\\") == UpCaseAnsi(text(Edit1) + "\\")) {
+    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kSameDirectories), {kCancel});
+    done = 0;
+    return;
+  }
+  setText(Edit1, UpCaseAnsi(text(Edit1)));
+  if (!BuildPath(text(Edit1))) return;
+  if (!CopyProgram(source, text(Edit1))) {
+    done = 0;
+    return;
+  }
+  if (groupSwitch_) MakeTheGroupFile();
+  done = 1;
+  dos::startProgram(kFollowOnSetup);
+}
+
+void tInstallForm::BackButtonClick() { done = 0; }
+
+}  // namespace navilot::install
