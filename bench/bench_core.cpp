@@ -1,0 +1,118 @@
+// The Qt-free operations at the shipped size, 100,000 and 1,000,000 providers: reading
+// and writing the database file, the search walk of each criterion, the keyword texts
+// of the result list and the details pane, and the import of new providers.
+//
+// `bench_core --resident FILE` instead reads FILE as the program does and prints the
+// resident memory of the process and the file's size, in bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "bench/bench_common.h"
+
+namespace navilot::bench {
+namespace {
+
+std::vector<int> coreWalk(const ProviderTable& table, const PreparedQuery& query) {
+  std::vector<int> found;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (query.matches(table.row(r))) found.push_back(r);
+  }
+  return found;
+}
+
+void readBenchmark(benchmark::State& state, const TableSize& size) {
+  const std::string path = databaseOf(size);
+  for (auto _ : state) {
+    LoadedTable t;
+    readInto(path, t);
+    benchmark::DoNotOptimize(t.table.rowCount());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+}
+
+void writeBenchmark(benchmark::State& state, const TableSize& size) {
+  const LoadedTable& t = loadedTable(size);
+  const std::string path = dataDirectory() + "/written_" + size.label + ".txt";
+  for (auto _ : state) writeDatabase(path, t.table);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+  std::filesystem::remove(path);
+}
+
+void walkBenchmark(benchmark::State& state, const TableSize& size, const TypicalSearch& search) {
+  const LoadedTable& t = loadedTable(size);
+  std::size_t matches = 0;
+  for (auto _ : state) {
+    PreparedQuery query(queryOf(search));
+    auto found = coreWalk(t.table, query);
+    matches = found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["matches"] = static_cast<double>(matches);
+  state.SetItemsProcessed(state.iterations() * t.table.rowCount());
+}
+
+template <typename F>
+void keywordsBenchmark(benchmark::State& state, const TableSize& size, F&& f) {
+  const LoadedTable& t = loadedTable(size);
+  for (auto _ : state) {
+    for (int r = 0; r < t.table.rowCount(); ++r) {
+      std::string s = f(t.table.field(r, kKeywords));
+      benchmark::DoNotOptimize(s.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * t.table.rowCount());
+}
+
+void registerAll() {
+  for (const TableSize& size : kSizes) {
+    const std::string at = std::string("/") + size.label;
+    benchmark::RegisterBenchmark(("AnbieterRead" + at).c_str(), readBenchmark, size)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("WriteAnbieter" + at).c_str(), writeBenchmark, size)->Unit(benchmark::kMillisecond);
+    for (const TypicalSearch& search : kSearches) {
+      benchmark::RegisterBenchmark(("CoreWalk/" + std::string(search.label) + at).c_str(), walkBenchmark, size, search)
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark(("GetMinKennwort" + at).c_str(), [size](benchmark::State& s) {
+      keywordsBenchmark(s, size, [](const std::string& k) { return GetMinKennwort(k); });
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("GetWeitereKennworte" + at).c_str(), [size](benchmark::State& s) {
+      keywordsBenchmark(s, size, [](const std::string& k) { return GetWeitereKennworte(k); });
+    })->Unit(benchmark::kMillisecond);
+  }
+}
+
+long residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+int printResident(const char* path) {
+  LoadedTable t;
+  readInto(path, t);
+  std::printf("resident %ld file %ju rows %d\n", residentBytes(), static_cast<std::uintmax_t>(std::filesystem::file_size(path)),
+              t.table.rowCount());
+  return 0;
+}
+
+}  // namespace
+}  // namespace navilot::bench
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--resident") == 0) return navilot::bench::printResident(argv[2]);
+  navilot::bench::registerAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
