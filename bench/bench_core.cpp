@@ -2,11 +2,13 @@
 // and writing the database file, the search walk of each criterion, the keyword texts
 // of the result list and the details pane, and the import of new providers.
 //
-// `bench_core --resident FILE` instead reads FILE as the program does and prints the
-// resident memory of the process and the file's size, in bytes.
+// `bench_core --resident FILE` instead reads FILE once as the program does at start and
+// prints the resident memory of the process and the file's size, in bytes, and the
+// time of that read.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -96,11 +98,16 @@ long residentBytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
+// Reading once in a fresh process, as the program does at start: the resident memory
+// with the table loaded, and the time of that first read.
 int printResident(const char* path) {
   LoadedTable t;
+  auto start = std::chrono::steady_clock::now();
   readInto(path, t);
-  std::printf("resident %ld file %ju rows %d\n", residentBytes(), static_cast<std::uintmax_t>(std::filesystem::file_size(path)),
-              t.table.rowCount());
+  auto took = std::chrono::steady_clock::now() - start;
+  std::printf("resident %ld file %ju rows %d read_ms %.1f\n", residentBytes(),
+              static_cast<std::uintmax_t>(std::filesystem::file_size(path)), t.table.rowCount(),
+              std::chrono::duration<double, std::milli>(took).count());
   return 0;
 }
 

@@ -108,8 +108,9 @@ std::string makeName(Random& rnd) {
   } else if (rnd.percent(25)) {
     name = pick(rnd, w.prefixes);
   }
-  if (rnd.percent(40)) addWord(name, brand(rnd));
-  std::size_t n = 1 + rnd.below(3);
+  if (rnd.percent(30)) addWord(name, brand(rnd));
+  static constexpr std::array<std::size_t, 7> counts = {1, 1, 1, 2, 2, 2, 3};
+  std::size_t n = rnd.pick(counts);
   for (std::size_t i = 0; i < n; ++i) addWord(name, pick(rnd, w.words));
   if (rnd.percent(25)) addWord(name, pick(rnd, w.suffixes));
   return name;
@@ -133,7 +134,7 @@ std::string makeKeyword(Random& rnd, const std::string& name) {
 }
 
 std::string makeKeywords(Random& rnd, const std::string& name) {
-  static constexpr std::array<std::size_t, 10> counts = {1, 1, 1, 1, 2, 2, 2, 3, 3, 4};
+  static constexpr std::array<std::size_t, 10> counts = {1, 1, 1, 1, 1, 2, 2, 2, 3, 4};
   std::size_t n = rnd.pick(counts);
   std::string out;
   for (std::size_t i = 0; i < n; ++i) {
@@ -145,9 +146,10 @@ std::string makeKeywords(Random& rnd, const std::string& name) {
 
 std::string makeCategories(Random& rnd) {
   std::string out;
-  std::size_t n = 1 + rnd.below(3);
+  static constexpr std::array<std::size_t, 10> counts = {1, 1, 1, 1, 1, 1, 2, 2, 2, 3};
+  std::size_t n = rnd.pick(counts);
   for (std::size_t i = 0; i < n; ++i) {
-    // Computer is the most frequent category of the shipped data.
+    // Computer is among the most frequent categories of the shipped data.
     int c = rnd.percent(10) ? 4 : static_cast<int>(rnd.below(kCategoryCount));
     out += categoryCode(c);
   }
@@ -162,7 +164,7 @@ std::string makeRegion(Random& rnd) {
 
 std::string makeInfo(Random& rnd) {
   if (rnd.percent(10)) return {};
-  std::size_t limit = 20 + rnd.below(41);
+  std::size_t limit = 30 + rnd.below(31);
   std::string out;
   for (;;) {
     const std::string& w = pick(rnd, words().info);
@@ -181,7 +183,7 @@ ProviderRow makeRow(Random& rnd) {
   row[kRegion] = makeRegion(rnd);
   row[kInfo] = makeInfo(rnd);
   if (rnd.percent(10)) row[kGField] = std::to_string(rnd.below(10));
-  if (rnd.percent(6)) row[kProfile] = rnd.pick(kProfiles);
+  if (rnd.percent(3)) row[kProfile] = rnd.pick(kProfiles);
   return row;
 }
 

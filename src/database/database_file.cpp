@@ -14,6 +14,15 @@ void writeFieldLine(AtomicFileWriter& out, int f, const std::string& value) {
   out.writeLine(line);
 }
 
+// The field of a line by its key, the first two characters folded (-1 for none). Of
+// the folding only a-z matters here: no key holds an umlaut.
+int fieldOfLine(std::string_view line) {
+  if (line.size() < 2) return -1;
+  const char first = line[0] >= 'a' && line[0] <= 'z' ? static_cast<char>(line[0] - 32) : line[0];
+  const char key[2] = {first, line[1]};
+  return fieldOfKey(std::string_view(key, 2));
+}
+
 }  // namespace
 
 int fieldOfKey(std::string_view key) {
@@ -32,35 +41,39 @@ int fieldOfKey(std::string_view key) {
 
 void readDatabase(const std::string& path, ProviderTable& table,
                   const std::function<void(const std::string&)>& onProfileField, bool* opened) {
-  std::vector<ProviderRow> rows;
   if (opened) *opened = false;
+  // Complete records go straight into the table; whatever happens, it ends up holding
+  // them (and at least its one row).
+  table.startFilling();
+  bool partial = false;  // a record begun in the table and not yet complete
   try {
     LineReader in(path);
     if (opened) *opened = true;
     while (!in.eof()) {
-      if (in.readLine() == kDatabaseHeader) break;
+      if (in.readLineView() == kDatabaseHeader) break;
     }
     for (;;) {
-      ProviderRow row{};
+      ProviderRow& row = table.appendRow();
+      partial = true;
       for (;;) {
-        std::string line = in.readLine();
+        std::string_view line = in.readLineView();
         bool atEnd = in.eof();
-        std::string key = UpCaseUmlaut(std::string_view(line).substr(0, 2));
-        int f = fieldOfKey(key);
+        int f = fieldOfLine(line);
         if (f > 0) {
-          row[static_cast<std::size_t>(f)] = line.substr(2);
+          row[static_cast<std::size_t>(f)].assign(line.substr(2));
           if (f == kProfile && !row[kProfile].empty() && onProfileField) onProfileField(row[kProfile]);
         }
-        if (key.empty() || atEnd) break;
+        if (line.empty() || atEnd) break;
       }
-      rows.push_back(std::move(row));
+      partial = false;
       if (in.eof()) break;
     }
   } catch (...) {
-    table.assign(std::move(rows));
+    if (partial) table.removeRow(table.rowCount() - 1);
+    table.finishFilling();
     throw;
   }
-  table.assign(std::move(rows));
+  table.finishFilling();
 }
 
 void writeDatabase(const std::string& path, const ProviderTable& table) {

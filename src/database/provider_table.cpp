@@ -5,6 +5,13 @@
 #include "platform/ansi.h"
 
 namespace navilot {
+namespace {
+
+// Rows per block of the table's storage: the first block, and the most (2 MiB of rows).
+constexpr std::size_t kFirstBlock = 16;
+constexpr std::size_t kLargestBlock = (std::size_t{2} << 20) / sizeof(ProviderRow);
+
+}  // namespace
 
 unsigned char upCaseUmlautByte(unsigned char c) { return kFold.umlaut[c]; }
 
@@ -23,6 +30,7 @@ std::string upCaseAscii(std::string_view text) {
 int compareNames(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // names in order share long beginnings
     unsigned char x = kFold.ascii[static_cast<unsigned char>(a[i])];
     unsigned char y = kFold.ascii[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;
@@ -31,17 +39,38 @@ int compareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-ProviderTable::ProviderTable() { rows_.push_back(std::make_unique<ProviderRow>()); }
+ProviderTable::ProviderTable() { rows_.push_back(newRow()); }
+
+ProviderRow* ProviderTable::newRow() {
+  if (!spare_.empty()) {
+    ProviderRow* row = spare_.back();
+    spare_.pop_back();
+    return row;
+  }
+  if (blockUsed_ == blockSize_) {
+    // Small tables get small blocks; large ones 2 MiB blocks.
+    blockSize_ = std::clamp<std::size_t>(rows_.size(), kFirstBlock, kLargestBlock);
+    blocks_.push_back(std::make_unique<ProviderRow[]>(blockSize_));
+    blockUsed_ = 0;
+  }
+  return &blocks_.back()[blockUsed_++];
+}
+
+void ProviderTable::releaseRow(ProviderRow* row) {
+  *row = ProviderRow{};
+  spare_.push_back(row);
+}
 
 void ProviderTable::setRowCount(int count) {
   count = std::max(count, 1);
   auto n = static_cast<std::size_t>(count);
   bool grows = n > rows_.size();
   if (n < rows_.size()) {
+    for (std::size_t r = n; r < rows_.size(); ++r) releaseRow(rows_[r]);
     rows_.resize(n);
     if (outOfPlace_ >= count) outOfPlace_ = -1;
   } else {
-    while (rows_.size() < n) rows_.push_back(std::make_unique<ProviderRow>());
+    while (rows_.size() < n) rows_.push_back(newRow());
   }
   if (grows) recheckOrder();
 }
@@ -93,7 +122,7 @@ int ProviderTable::nameOrderPosition(std::string_view name) const {
 
 void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
-  rows_.insert(rows_.begin() + p, std::make_unique<ProviderRow>());
+  rows_.insert(rows_.begin() + p, newRow());
   if (!inOrder_) return;
   if (outOfPlace_ >= 0) {
     inOrder_ = false;
@@ -110,6 +139,7 @@ void ProviderTable::removeRow(int p) {
     inOrder_ = true;
     return;
   }
+  releaseRow(rows_[static_cast<std::size_t>(p)]);
   rows_.erase(rows_.begin() + p);
   if (outOfPlace_ == p) {
     outOfPlace_ = -1;
@@ -119,10 +149,29 @@ void ProviderTable::removeRow(int p) {
 }
 
 void ProviderTable::assign(std::vector<ProviderRow> rows) {
+  startFilling();
+  rows_.reserve(rows.size());
+  for (auto& r : rows) appendRow() = std::move(r);
+  finishFilling();
+}
+
+void ProviderTable::startFilling() {
   rows_.clear();
-  rows_.reserve(std::max<std::size_t>(rows.size(), 1));
-  for (auto& r : rows) rows_.push_back(std::make_unique<ProviderRow>(std::move(r)));
-  if (rows_.empty()) rows_.push_back(std::make_unique<ProviderRow>());
+  spare_.clear();
+  blocks_.clear();
+  blockSize_ = 0;
+  blockUsed_ = 0;
+  inOrder_ = true;
+  outOfPlace_ = -1;
+}
+
+ProviderRow& ProviderTable::appendRow() {
+  rows_.push_back(newRow());
+  return *rows_.back();
+}
+
+void ProviderTable::finishFilling() {
+  if (rows_.empty()) rows_.push_back(newRow());
   recheckOrder();
 }
 

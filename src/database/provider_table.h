@@ -57,6 +57,10 @@ int compareNames(std::string_view a, std::string_view b);
 class ProviderTable {
  public:
   ProviderTable();
+  ProviderTable(const ProviderTable&) = delete;
+  ProviderTable& operator=(const ProviderTable&) = delete;
+  ProviderTable(ProviderTable&&) = default;
+  ProviderTable& operator=(ProviderTable&&) = default;
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   // A value below 1 gives 1; rows beyond the new count are dropped, new rows are empty.
@@ -78,6 +82,14 @@ class ProviderTable {
   // Replaces the whole table (an empty vector gives one empty row).
   void assign(std::vector<ProviderRow> rows);
 
+  // Replacing the table row by row, as reading a file does: `startFilling` empties it
+  // (the only time it has no row), `appendRow` adds an empty row at the end for the
+  // caller to fill, `finishFilling` gives back the one empty row when none was
+  // appended and works out whether the rows stand in name order.
+  void startFilling();
+  ProviderRow& appendRow();
+  void finishFilling();
+
   // True while the rows are known to stand in name order, which lets the name-order
   // position use binary search with the linear walk's result.
   bool knownInNameOrder() const { return inOrder_ && outOfPlace_ < 0; }
@@ -85,9 +97,19 @@ class ProviderTable {
  private:
   bool fitsInOrder(int r) const;
   void recheckOrder();
+  // An empty row of the table's own blocks, and giving one back.
+  ProviderRow* newRow();
+  void releaseRow(ProviderRow* row);
 
   // Pointers, so that an insert or removal moves one pointer a row instead of eight texts.
-  std::vector<std::unique_ptr<ProviderRow>> rows_;
+  std::vector<ProviderRow*> rows_;
+  // The rows themselves live in blocks, allocated a block at a time and in the order
+  // they are read, so that a large table costs no allocation per row and the walk goes
+  // through memory in order. Rows given back wait in `spare_` for reuse.
+  std::vector<std::unique_ptr<ProviderRow[]>> blocks_;
+  std::size_t blockSize_ = 0;
+  std::size_t blockUsed_ = 0;
+  std::vector<ProviderRow*> spare_;
   bool inOrder_ = true;
   // The one row that may stand out of name order in an otherwise ordered table (the
   // row just inserted and not yet named), or -1.

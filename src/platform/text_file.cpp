@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -95,9 +96,10 @@ int LineReader::fill() {
   len_ = 0;
   if (atEnd_) return 0;
   if (int err = faults::check(faults::Step::Read)) throw IoError(dosCodeFromErrno(err));
+  buffer_ = buffer_ == blocks_[0] ? blocks_[1] : blocks_[0];
   ssize_t n;
   do {
-    n = ::read(fd_, buffer_, sizeof buffer_);
+    n = ::read(fd_, buffer_, kBlock);
   } while (n < 0 && errno == EINTR);
   if (n < 0) throw IoError(dosCodeFromErrno(errno));
   if (n == 0) atEnd_ = true;
@@ -110,26 +112,41 @@ bool LineReader::eof() {
   return fill() == 0;
 }
 
-std::string LineReader::readLine() {
-  std::string line;
-  bool ended = false;
-  while (!ended) {
-    if (pos_ >= len_ && fill() == 0) break;
+namespace {
+
+// A CR directly before the line end belongs to the line end; of the rest, 255 bytes are
+// kept. (One byte beyond the limit is looked at for that CR: in a line too long to
+// keep, the byte dropped there would be cut off anyway.)
+std::string_view trimLine(std::string_view line) {
+  line = line.substr(0, LineReader::kMaxLine + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line.substr(0, LineReader::kMaxLine);
+}
+
+}  // namespace
+
+std::string_view LineReader::readLineView() {
+  if (pos_ >= len_ && fill() == 0) return {};
+  // Most lines lie wholly in the buffer and are handed out from there.
+  if (const void* lf = std::memchr(buffer_ + pos_, '\n', len_ - pos_)) {
     std::size_t start = pos_;
-    while (pos_ < len_ && buffer_[pos_] != '\n') ++pos_;
-    // One byte beyond the limit is kept for a CR that may end the line.
-    std::size_t room = kMaxLine + 1 - std::min(line.size(), kMaxLine + 1);
-    line.append(buffer_ + start, std::min(pos_ - start, room));
-    if (pos_ < len_) {
-      ++pos_;  // the LF
-      ended = true;
-    }
+    pos_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) + 1;
+    return trimLine(std::string_view(buffer_ + start, pos_ - 1 - start));
   }
-  // A CR directly before the line end belongs to the line end. (In a line too long to
-  // keep, the byte dropped here would be cut off below anyway.)
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxLine) line.resize(kMaxLine);
-  return line;
+  spanning_.clear();
+  for (;;) {
+    std::size_t start = pos_;
+    const void* lf = std::memchr(buffer_ + pos_, '\n', len_ - pos_);
+    pos_ = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) : len_;
+    std::size_t room = kMaxLine + 1 - std::min(spanning_.size(), kMaxLine + 1);
+    spanning_.append(buffer_ + start, std::min(pos_ - start, room));
+    if (lf) {
+      ++pos_;  // the LF
+      break;
+    }
+    if (fill() == 0) break;
+  }
+  return trimLine(spanning_);
 }
 
 std::string readWholeFile(const std::string& path) {

@@ -58,16 +58,24 @@ class LineReader {
   bool eof();
   // The next line without its end, cut to 255 bytes; an empty text at the end of the
   // file. Throws IoError on a read error.
-  std::string readLine();
+  std::string readLine() { return std::string(readLineView()); }
+  // The same line without a copy; it stays valid until the next call of readLine or
+  // readLineView (eof keeps it).
+  std::string_view readLineView();
 
  private:
+  static constexpr std::size_t kBlock = 65536;
   int fill();  // reads the next block; returns the number of bytes read
 
   int fd_ = -1;
-  char buffer_[65536];
+  // Blocks are read into the two halves in turn, so a line handed out from one half
+  // outlives the refill that eof may do.
+  char blocks_[2][kBlock];
+  char* buffer_ = blocks_[0];
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool atEnd_ = false;
+  std::string spanning_;  // a line that crosses the end of the buffer
 };
 
 // Reads the whole file and splits it into lines by the reader's rules.
