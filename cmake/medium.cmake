@@ -1,0 +1,65 @@
+# The distribution medium in build/medium/: the installer, its setup script INSTALL.CFG
+# and the files the script lists, NAVILOT.EXE being the NAVILOT program. AOLLISTE.TXT
+# is packed by the Microsoft compression tool under its listed name, as files on the
+# old disks were, so every installation expands one.
+#
+# Included by the project, this file declares the target; run with -P (by that target)
+# it builds the medium.
+
+set(NAVILOT_MEDIUM_FILES AOLLISTE.TXT AOLINFO.TXT NAVILOT.HLP)
+set(NAVILOT_MEDIUM_PACKED AOLLISTE.TXT)
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(SET CMP0057 NEW)
+  file(REMOVE_RECURSE "${MEDIUM}")
+  file(MAKE_DIRECTORY "${MEDIUM}")
+  file(COPY_FILE "${INSTALLER}" "${MEDIUM}/navilot-install")
+  file(COPY_FILE "${NAVILOT}" "${MEDIUM}/NAVILOT.EXE")
+  file(COPY_FILE "${DATA}/INSTALL.CFG" "${MEDIUM}/INSTALL.CFG")
+  foreach(name IN LISTS NAVILOT_MEDIUM_FILES)
+    if(NOT EXISTS "${DATA}/${name}")
+      message(WARNING "data/${name} is missing; the medium lacks it")
+      continue()
+    endif()
+    file(COPY_FILE "${DATA}/${name}" "${MEDIUM}/${name}")
+    if(name IN_LIST NAVILOT_MEDIUM_PACKED)
+      execute_process(COMMAND "${MSCOMPRESS}" "${MEDIUM}/${name}" RESULT_VARIABLE packed)
+      if(NOT packed EQUAL 0)
+        message(FATAL_ERROR "mscompress could not pack ${name}")
+      endif()
+      # The tool names its output with a "_" added or in place of the last character.
+      string(REGEX REPLACE ".$" "_" replaced "${name}")
+      foreach(out IN ITEMS "${name}_" "${replaced}")
+        if(EXISTS "${MEDIUM}/${out}")
+          file(RENAME "${MEDIUM}/${out}" "${MEDIUM}/${name}")
+          break()
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  file(TOUCH "${STAMP}")
+  return()
+endif()
+
+if(NOT TARGET navilot-install)
+  return()
+endif()
+find_program(MSCOMPRESS_EXECUTABLE mscompress REQUIRED)
+set(medium_dir ${CMAKE_BINARY_DIR}/medium)
+set(medium_stamp ${CMAKE_BINARY_DIR}/medium.stamp)
+set(medium_inputs ${CMAKE_SOURCE_DIR}/data/INSTALL.CFG ${CMAKE_SOURCE_DIR}/cmake/medium.cmake)
+foreach(name IN LISTS NAVILOT_MEDIUM_FILES)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
+    list(APPEND medium_inputs ${CMAKE_SOURCE_DIR}/data/${name})
+  endif()
+endforeach()
+add_custom_command(
+  OUTPUT ${medium_stamp}
+  COMMAND ${CMAKE_COMMAND} -DMEDIUM=${medium_dir} -DSTAMP=${medium_stamp}
+          -DINSTALLER=$<TARGET_FILE:navilot-install> -DNAVILOT=$<TARGET_FILE:navilot>
+          -DDATA=${CMAKE_SOURCE_DIR}/data -DMSCOMPRESS=${MSCOMPRESS_EXECUTABLE}
+          -P ${CMAKE_SOURCE_DIR}/cmake/medium.cmake
+  DEPENDS navilot navilot-install ${medium_inputs}
+  COMMENT "Building the distribution medium in ${medium_dir}"
+  VERBATIM)
+add_custom_target(navilot_medium ALL DEPENDS ${medium_stamp})
