@@ -22,10 +22,14 @@
 namespace navilot::test {
 
 struct Provider {
+  Provider(std::string n, std::string k, std::string c = "", std::string r = "D", std::string i = "",
+           std::string p = "")
+      : name(std::move(n)), keywords(std::move(k)), categories(std::move(c)), region(std::move(r)),
+        info(std::move(i)), profile(std::move(p)) {}
   std::string name;
   std::string keywords;
   std::string categories;
-  std::string region = "D";
+  std::string region;
   std::string info;
   std::string profile;
 };
