@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
+#include <QPainter>
 
 #include "install/install_texts.h"
 #include "install/install_ui.h"
@@ -29,15 +30,13 @@ tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
   Picture = new QLabel(this);
   Picture->setPixmap(QIcon(QStringLiteral(":/icons/install.svg")).pixmap(kPictureSize, kPictureSize));
   Picture->setFixedSize(kPictureSize, kPictureSize);
-  Gauge1 = new QProgressBar(this);
+  Gauge1 = new Gauge(this);
   Gauge1->setRange(0, 100);
   Gauge1->setValue(0);
   Gauge1->setTextVisible(true);
   Gauge1->setFormat(QStringLiteral("%p%"));
   Gauge1->setAlignment(Qt::AlignCenter);
   Gauge1->setFixedSize(kGaugeSize);
-  Gauge1->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid gray; background: white; color: black; }"
-                                       "QProgressBar::chunk { background: blue; }"));
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(24, 20, 24, 20);
@@ -47,6 +46,26 @@ tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
   grid->addWidget(Picture, 1, 0, 1, 1, Qt::AlignVCenter);
   grid->addWidget(Gauge1, 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
   grid->setColumnStretch(2, 1);
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect frame = rect().adjusted(0, 0, -1, -1);
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  const int span = maximum() - minimum();
+  const int filled = span > 0 ? inside.width() * (value() - minimum()) / span : 0;
+  const QRect fill(inside.left(), inside.top(), filled, inside.height());
+  p.fillRect(inside, Qt::white);
+  p.fillRect(fill, Qt::blue);
+  p.setPen(Qt::gray);
+  p.drawRect(frame);
+  p.setFont(font());
+  p.setClipRect(fill);
+  p.setPen(Qt::white);
+  p.drawText(inside, Qt::AlignCenter, text());
+  p.setClipRegion(QRegion(inside).subtracted(QRegion(fill)));
+  p.setPen(Qt::black);
+  p.drawText(inside, Qt::AlignCenter, text());
 }
 
 void tCpyPrg::showNow() {

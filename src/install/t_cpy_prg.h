@@ -11,6 +11,18 @@
 
 namespace navilot::install {
 
+// A bar with its percentage in the middle, the text white over the fill and black
+// beside it, so it reads at every value.
+class Gauge : public QProgressBar {
+  Q_OBJECT
+
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 class tCpyPrg : public Form {
   Q_OBJECT
 
@@ -28,7 +40,7 @@ class tCpyPrg : public Form {
   QLabel* Label2;
   QLabel* Label1;
   QLabel* Picture;
-  QProgressBar* Gauge1;
+  Gauge* Gauge1;
 };
 
 }  // namespace navilot::install
