@@ -21,6 +21,7 @@ class InstallPass : public InstallerTest {
  protected:
   // A file on the medium, packed by the Microsoft compression tool under its own name.
   void packed(const std::string& name, const std::string& bytes) {
+    ASSERT_GE(bytes.size(), 16u) << "the tool packs shorter files wrongly";
     medium(name, bytes);
     const std::string host = world_.host("a/" + name);
     ASSERT_EQ(QProcess::execute("mscompress", {QString::fromStdString(host)}), 0);
@@ -353,6 +354,21 @@ TEST_F(InstallPass, TheOldIniFileGoesBeforeTheSpaceCheck) {
     install();
     EXPECT_EQ(world_.read("c/KEEP.INI"), "keep") << evil;
   }
+}
+
+TEST_F(InstallPass, TheShippedScriptInstallsNavilotWithItsMenuEntry) {
+  world_.write("a/INSTALL.CFG", readWholeFile(std::string(NAVILOT_SOURCE_DIR) + "/data/INSTALL.CFG"));
+  medium("NAVILOT.EXE", "program");
+  packed("AOLLISTE.TXT", "the provider database\r\n");
+  medium("AOLINFO.TXT", "info");
+  medium("NAVILOT.HLP", "help");
+  start();
+  install();
+  for (const char* f : {"NAVILOT.EXE", "AOLLISTE.TXT", "AOLINFO.TXT", "NAVILOT.HLP"}) EXPECT_TRUE(world_.exists(kTarget + f)) << f;
+  EXPECT_EQ(world_.read(kTarget + "AOLLISTE.TXT"), "the provider database\r\n");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopied});
+  EXPECT_EQ(commands_.back(), addItem("C:\\WINDOWS\\NAVLOT10\\NAVILOT.EXE", "Navilot", '0'));
+  EXPECT_NE(menuEntry(1).find("\nName=Navilot\n"), std::string::npos);
 }
 
 }  // namespace
