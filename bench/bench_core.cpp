@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include "bench/bench_common.h"
+#include "database/import_file.h"
+#include "platform/text_file.h"
 
 namespace navilot::bench {
 namespace {
@@ -72,6 +74,25 @@ void keywordsBenchmark(benchmark::State& state, const TableSize& size, F&& f) {
   state.SetItemsProcessed(state.iterations() * t.table.rowCount());
 }
 
+// The import as its dialog runs it, without the dialog: the old marks removed, then
+// every record of the file inserted at its name-order position. Each iteration starts
+// from the table as read, which is not timed.
+void importBenchmark(benchmark::State& state, const TableSize& size) {
+  const std::string database = databaseOf(size);
+  const std::string import = syntheticImportFile();
+  int inserted = 0;
+  for (auto _ : state) {
+    LoadedTable t;
+    readInto(database, t);
+    auto start = std::chrono::steady_clock::now();
+    removeNewProviderMarks(t.table);
+    LineReader in(import);
+    inserted = importProviders(in, t.table, [](int) {});
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["inserted"] = inserted;
+}
+
 void registerAll() {
   for (const TableSize& size : kSizes) {
     const std::string at = std::string("/") + size.label;
@@ -87,6 +108,12 @@ void registerAll() {
     benchmark::RegisterBenchmark(("GetWeitereKennworte" + at).c_str(), [size](benchmark::State& s) {
       keywordsBenchmark(s, size, [](const std::string& k) { return GetWeitereKennworte(k); });
     })->Unit(benchmark::kMillisecond);
+    if (size.rows > 0) {
+      benchmark::RegisterBenchmark(("Import1000" + at).c_str(), importBenchmark, size)
+          ->UseManualTime()
+          ->Iterations(size.rows >= 1'000'000 ? 3 : 10)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
 }
 

@@ -4,6 +4,12 @@
 #include "search/search_core.h"
 
 namespace navilot {
+namespace {
+
+// More lines than a result list shows at once, even maximized.
+constexpr int kScreenful = 128;
+
+}  // namespace
 
 ResultModel::ResultModel(const ProviderTable& table, QObject* parent) : QAbstractListModel(parent), table_(table) {}
 
@@ -30,6 +36,11 @@ void ResultModel::flush() {
   beginInsertRows(QModelIndex(), shown_, total - 1);
   shown_ = total;
   endInsertRows();
+}
+
+void ResultModel::flushGrowing() {
+  const auto total = static_cast<int>(rows_.size());
+  if (shown_ < kScreenful || total - shown_ >= shown_ / 4) flush();
 }
 
 std::vector<std::string> ResultModel::lines() const {

@@ -24,6 +24,11 @@ class ResultModel : public QAbstractListModel {
   void append(int tableRow) { rows_.push_back(tableRow); }
   // Tells the view about the lines appended since the last flush.
   void flush();
+  // The same during a walk, but only once the new lines are worth it: a list view lays
+  // out all its lines each time it hears of more, so telling it of every few lines
+  // would make a long walk cost the square of its results. It hears at once while it
+  // shows less than a screenful, and later when its lines would grow by a quarter.
+  void flushGrowing();
 
   // The row list: entry k is the table row of result line k.
   const std::vector<int>& rowList() const { return rows_; }

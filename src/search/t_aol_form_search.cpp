@@ -147,7 +147,7 @@ SearchQuery TAOLForm::currentQuery() const {
 void TAOLForm::processPendingMessages(bool force) {
   const qint64 now = monotonicNs();
   if (!force && !eventsEveryRow_ && now - lastEvents_ < kEventIntervalNs) return;
-  model_->flush();
+  model_->flushGrowing();
   QApplication::processEvents(QEventLoop::AllEvents);
   lastEvents_ = monotonicNs();
 }

@@ -1,0 +1,208 @@
+// The search in the real main window on the offscreen platform, at the shipped size,
+// 100,000 and 1,000,000 providers: `FormActivate` from the keystroke or the new
+// selection to the completed result list, window messages processed as in use; and
+// the start of the program to its first listed result against the start of an empty
+// Qt window, each a process of its own.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/bench_common.h"
+#include "bench/gui_fixture.h"
+#include "platform/messages.h"
+#include "platform/program_dir.h"
+#include "search/navilot_app.h"
+
+namespace navilot::bench {
+namespace {
+
+int boxesShown = 0;
+
+// The program started on a table of one size; one at a time, as a 1M table is large.
+class GuiTable {
+ public:
+  static TAOLForm& of(const TableSize& size) {
+    static std::unique_ptr<GuiTable> current;
+    if (!current || current->label_ != size.label) {
+      current.reset();
+      current = std::make_unique<GuiTable>(size);
+    }
+    return current->app_->main();
+  }
+
+  explicit GuiTable(const TableSize& size) : label_(size.label) {
+    const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / ("program_" + label_);
+    makeProgramDirectory(dir, databaseOf(size));
+    program_dir::setDirectory(dir.string());
+    app_ = std::make_unique<NavilotApp>();
+    app_->show();
+    QApplication::processEvents();
+  }
+
+ private:
+  std::string label_;
+  std::unique_ptr<NavilotApp> app_;
+};
+
+// The longest time the window went without processing its messages, measured by a
+// timer that fires whenever they are processed.
+class GapMeter {
+ public:
+  GapMeter() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { lap(); });
+  }
+  void start() {
+    clock_.start();
+    last_ = 0;
+    longest_ = 0;
+    timer_.start(0);
+  }
+  void stop() {
+    lap();
+    timer_.stop();
+  }
+  double longestMs() const { return static_cast<double>(longest_) / 1e6; }
+
+ private:
+  void lap() {
+    qint64 now = clock_.nsecsElapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
+
+bool typed(const TypicalSearch& s) { return s.selection < 0; }
+
+// The criterion chosen and, for a search string, all of it typed but its last letter.
+void prepare(TAOLForm& m, const TypicalSearch& s) {
+  m.ComboBox1->setCurrentIndex(s.criterion);
+  if (typed(s)) {
+    const std::string text = s.text;
+    m.Edit1->setText(QString::fromLatin1(text.substr(0, text.size() - 1)));
+  } else {
+    m.ComboBox2->setCurrentIndex(m.ComboBox2->findText(QString::fromLatin1(s.text)));
+  }
+  QApplication::processEvents();
+}
+
+void formActivateBenchmark(benchmark::State& state, const TableSize& size, const TypicalSearch& search) {
+  TAOLForm& m = GuiTable::of(size);
+  prepare(m, search);
+  const char last = search.text[std::strlen(search.text) - 1];
+  GapMeter gaps;
+  std::vector<double> longestGaps;
+  for (auto _ : state) {
+    gaps.start();
+    auto begin = std::chrono::steady_clock::now();
+    if (typed(search)) {
+      QTest::keyClick(m.Edit1, last);  // the keystroke runs the search
+    } else {
+      m.FormActivate();  // as the new selection does
+    }
+    auto end = std::chrono::steady_clock::now();
+    gaps.stop();
+    longestGaps.push_back(gaps.longestMs());
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    if (typed(search)) QTest::keyClick(m.Edit1, Qt::Key_Backspace);
+    QApplication::processEvents();  // the list drawn before the next search
+  }
+  state.counters["matches"] = static_cast<double>(m.rowList().size());
+  // The median search's longest time without processing messages: how long the window
+  // may not answer (the longest of all would measure the machine's other load).
+  std::nth_element(longestGaps.begin(), longestGaps.begin() + longestGaps.size() / 2, longestGaps.end());
+  if (!longestGaps.empty()) state.counters["longest_gap_ms"] = longestGaps[longestGaps.size() / 2];
+  if (boxesShown > 0) state.SkipWithError("a message box was shown");
+}
+
+std::string benchDirectory() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+double runProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  auto begin = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double>(end - begin).count();
+}
+
+void startBenchmark(benchmark::State& state, bool navilot) {
+  std::vector<std::string> args;
+  if (navilot) {
+    const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / "program_start";
+    makeProgramDirectory(dir, shippedDatabase());
+    args = {benchDirectory() + "/bench_start", dir.string()};
+  } else {
+    args = {benchDirectory() + "/bench_start_empty"};
+  }
+  for (auto _ : state) {
+    double seconds = runProcess(args);
+    if (seconds < 0) {
+      state.SkipWithError("the start failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void registerAll() {
+  for (const TableSize& size : kSizes) {
+    for (const TypicalSearch& search : kSearches) {
+      benchmark::RegisterBenchmark(("FormActivate/" + std::string(search.label) + "/" + size.label).c_str(),
+                                   formActivateBenchmark, size, search)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::RegisterBenchmark("Start/navilot_shipped", startBenchmark, true)
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Start/empty_window", startBenchmark, false)
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+}  // namespace navilot::bench
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  navilot::messages::setAnswerHook([](const navilot::messages::Box& box) {
+    ++navilot::bench::boxesShown;
+    return box.defaultButton;
+  });
+  navilot::bench::registerAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
