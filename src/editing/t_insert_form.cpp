@@ -255,6 +255,8 @@ void TInsertForm::fitCategoryColumns() {
   }
   const QSize cell(widest + kCategoryGap, metrics.height() + kCategoryLeading);
   const int rows = (BranchListBox->count() + kCategoryColumns - 1) / kCategoryColumns;
+  // Each item gets the whole cell, so capital umlauts (Ökologie) are not cut at the top.
+  for (int i = 0; i < BranchListBox->count(); ++i) BranchListBox->item(i)->setSizeHint(cell);
   BranchListBox->setGridSize(cell);
   const int frame = 2 * BranchListBox->frameWidth();
   BranchListBox->setFixedSize(cell.width() * kCategoryColumns + frame + 4, cell.height() * rows + frame + 4);

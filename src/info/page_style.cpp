@@ -1,31 +1,8 @@
 #include "info/page_style.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace navilot::page {
-namespace {
 
-class FillScreenOnShow : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      auto* window = static_cast<QWidget*>(watched);
-      QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-      if (screen) window->setGeometry(screen->availableGeometry());
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void setShownMaximized(Form& form) {
-  form.setShownMaximized(true);
-  form.installEventFilter(new FillScreenOnShow(&form));
-}
+void setShownMaximized(Form& form) { form.setShownMaximized(true); }
 
 void setFixedFrame(Form& form, const QString& caption) {
   form.setWindowTitle(caption);

@@ -36,7 +36,16 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!shownMaximized_) modal::centreOnScreen(*this);
+  if (!shownMaximized_) {
+    modal::centreOnScreen(*this);
+    return;
+  }
+  // A desktop without a window manager does not maximize by itself: take the screen.
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen && geometry() != screen->availableGeometry()) {
+    setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
 }
 
 int showModal(Form& form) {
