@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/modal.h"
 #include "platform/program_dir.h"
 
 namespace navilot::help {
@@ -37,13 +38,15 @@ void request(int topic) {
   QWidget* owner = QApplication::activeModalWidget();
   if (!owner) owner = QApplication::activeWindow();
   HelpWindow* w = window();
-  if (!w || w->parentWidget() != owner) {
+  const bool fresh = !w || w->parentWidget() != owner;
+  if (fresh) {
     delete w;
     w = new HelpWindow(owner);
     window() = w;
   }
   w->open(program_dir::file(upper(name()).toStdString()), topic);
   w->show();
+  if (fresh) modal::centreOnScreen(*w);
   w->raise();
   w->activateWindow();
 }
