@@ -88,9 +88,13 @@ std::string execArgument(std::string_view utf8) {
   return out + "\"";
 }
 
+// Text of an XML element. Control characters other than tab and the line ends have no
+// place in XML at all, not even escaped: a group name holding one would make the whole
+// menu file unreadable, so they are left out.
 std::string xmlText(std::string_view utf8) {
   std::string out;
   for (char c : utf8) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
@@ -126,6 +127,17 @@ TEST_F(ProgMan, NamesAreEscapedAndFileNamesReduced) {
   EXPECT_NE(menu.find("<Name>Spiele &amp; &lt;Spaß&gt;, (alt) [1]</Name>"), std::string::npos) << menu;
   EXPECT_EQ(read(data_ + "/desktop-directories/navilot-spiele-spa-alt-1.directory"),
             "[Desktop Entry]\nType=Directory\nName=Spiele & <Spaß>, (alt) [1]\nIcon=folder\n");
+}
+
+TEST_F(ProgMan, ControlCharactersStayOutOfTheMenuFile) {
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  EXPECT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(std::string("Sp\x01iele\x1b\t\0!", 11)) + ")]"));
+  const std::string menu = read(config_ + "/menus/applications-merged/navilot-sp-iele.menu");
+  EXPECT_NE(menu.find("<Name>Spiele\t!</Name>"), std::string::npos) << menu;
+  QXmlStreamReader xml(QByteArray::fromStdString(menu));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 TEST_F(ProgMan, TheSameItemAgainTakesItsPlaceAnotherComesNext) {
