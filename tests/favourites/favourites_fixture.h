@@ -66,6 +66,14 @@ class FavouritesTest : public ::testing::Test {
   }
   std::string onDrive(const std::string& rel) const { return drive.path().toStdString() + "/" + rel; }
   bool existsOnDrive(const std::string& rel) const { return QFile::exists(QString::fromStdString(onDrive(rel))); }
+  // The files of a directory on drive C:, hidden ones (a writer's temporary file) too.
+  std::vector<std::string> filesOnDrive(const std::string& rel) const {
+    std::vector<std::string> out;
+    for (const QString& f : QDir(QString::fromStdString(onDrive(rel))).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+      out.push_back(f.toStdString());
+    }
+    return out;
+  }
 
   ProgramDir dir;
   ScriptedUi ui;

@@ -11,6 +11,7 @@
 #include "favourites/t_goto_dlg_form.h"
 #include "favourites/t_kurzw_dlg_form.h"
 #include "favourites_fixture.h"
+#include "support/save_faults.h"
 
 namespace navilot {
 namespace {
@@ -253,6 +254,76 @@ TEST_F(SpeedDialExport, WriteErrorShowsTheFileErrorAndKeepsThePreviousFile) {
   EXPECT_EQ(gotoIni("AOL/goto.ini"), previous);
   EXPECT_TRUE(ui.formsShown().size() == 1u) << "no directory dialog after a write error";
 }
+
+// Each export, with every step of writing goto.ini failing in turn. A temporary file
+// that cannot be created is a directory the user must mend: the message, then the
+// directory dialog, whose OK writes the file. Any later failure is the file-error box,
+// with the previous goto.ini in place and no dialog.
+class SpeedDialFault : public SpeedDialExport,
+                       public ::testing::WithParamInterface<std::tuple<bool, test::SaveFault>> {
+ protected:
+  bool profileExport() const { return std::get<0>(GetParam()); }
+  const test::SaveFault& fault() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(SpeedDialFault, PreviousFileOrTheNewOneAndNothingElse) {
+  makeDir("AOL");
+  start(travelProviders(), "C:\\AOL");
+  const std::string previous = crlf({"[WAOLGOTO]", "GOTO1=Alt", "KEYWORD1=ALT"});
+  {
+    QFile f(QString::fromStdString(onDrive("AOL/goto.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(previous.data(), static_cast<qint64>(previous.size()));
+  }
+  const bool create = fault().step == faults::Step::Create;
+  faults::arm(fault().step, fault().nth, fault().err);
+  std::string written;
+  if (profileExport()) {
+    written = kTravelFile;
+    ui.onModal<TFastKurzwDlgForm>([](TFastKurzwDlgForm& f) {
+      f.ProfileBox->setCurrentIndex(f.ProfileBox->findText("REISE"));
+      f.OKButton->click();
+    });
+    if (create) {
+      ui.onModal<TKurzwDlgForm>([](TKurzwDlgForm& f) {
+        EXPECT_EQ(f.DirectoryEdit->text(), "C:\\AOL");
+        f.ProfileBox->setCurrentIndex(f.ProfileBox->findText("REISE"));
+        f.OKButton->click();
+      });
+    }
+    w().DecoderButton->click();
+  } else {
+    written = crlf({"[WAOLGOTO]", "GOTO1=ADAC Reisen", "KEYWORD1=ADAC"});
+    if (create) {
+      ui.onModal<TGotoDlgForm>([](TGotoDlgForm& f) {
+        EXPECT_EQ(f.DirectoryEdit->text(), "C:\\AOL");
+        f.OKButton->click();
+      });
+    }
+    selectLine(0);
+    w().GotoButton->click();
+  }
+  faults::reset();
+  if (create) {
+    EXPECT_EQ(ui.boxTexts(), profileExport() ? (Lines{kNotCreated, kExported}) : (Lines{kProviderNotCreated, kProviderExported}));
+    EXPECT_EQ(ui.formsShown().size(), profileExport() ? 2u : 1u);
+    EXPECT_EQ(gotoIni("AOL/goto.ini"), written);
+  } else {
+    EXPECT_EQ(ui.boxTexts(), Lines{fault().boxText()});
+    EXPECT_EQ(ui.boxes().at(0).icon, messages::Icon::Stop);
+    EXPECT_EQ(ui.formsShown().size(), profileExport() ? 1u : 0u);
+    EXPECT_EQ(gotoIni("AOL/goto.ini"), previous);
+  }
+  EXPECT_EQ(filesOnDrive("AOL"), Lines{"goto.ini"});
+  EXPECT_EQ(dir.files(), (Lines{"AOLLISTE.TXT", "NVCONFIG.INI"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SpeedDialFault,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(test::everySaveFault())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Profile_" : "Provider_") +
+                                  test::faultName(std::get<1>(info.param));
+                         });
 
 TEST_F(SpeedDialExport, HelpButtonsOpenTheirTopics) {
   start(travelProviders());

@@ -21,6 +21,7 @@
 #include "platform/text_file.h"
 #include "search/navilot_app.h"
 #include "settings/t_change_dec_form.h"
+#include "support/save_faults.h"
 #include "support/scripted_ui.h"
 
 namespace navilot {
@@ -211,6 +212,75 @@ TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
   EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben"});
   EXPECT_NE(dir.read("AOLLISTE.TXT"), db);
 }
+
+// A database of several write blocks, so that every write of the save can fail.
+std::string severalBlocks(const std::string& firstInfo) {
+  std::string db = kHeader + record("Aachener Nachrichten", "AN", "MEZE", "D", firstInfo);
+  for (int i = 0; i < 3000; ++i) db += record("Anbieter Nummer " + std::to_string(10000 + i), "K" + std::to_string(i));
+  return db;
+}
+constexpr std::size_t kWriteBlock = 65536;
+const std::string kConfig = crlf({"[KONFIGURATION]", "Splash-Anzeige=False"});
+
+class SaveFaultTest : public MainWindowTest, public ::testing::WithParamInterface<test::SaveFault> {};
+
+TEST_P(SaveFaultTest, ExitKeepsTheOldFilesShowsTheErrorAndTheProgramRuns) {
+  const test::SaveFault& fault = GetParam();
+  const std::string db = severalBlocks("Zeitung");
+  const std::string changed = severalBlocks("changed");
+  dir.write("AOLLISTE.TXT", db);
+  NavilotApp app;
+  app.show();
+  TAOLForm& w = app.main();
+  w.table().setField(0, kInfo, "changed");
+
+  faults::arm(fault.step, fault.nth, fault.err);
+  w.ExitItemClick();
+  faults::reset();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(ui.boxTexts(), std::vector<std::string>{fault.boxText()});
+  EXPECT_EQ(ui.boxes()[0].caption, "Navilot10");
+  EXPECT_EQ(ui.boxes()[0].icon, messages::Icon::Stop);
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), kConfig);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"AOLLISTE.TXT", "NVCONFIG.INI"}));
+  EXPECT_EQ(w.table().field(0, kInfo), "changed");
+
+  if (fault.nth == 1) {
+    // The settings failing after the database went into place: the new database stays,
+    // the old settings too, and the program still runs. Their file is the second of the
+    // command, and its one write comes after those of the database.
+    ui.clearBoxes();
+    const int writes = static_cast<int>(changed.size() / kWriteBlock) + 1;
+    faults::arm(fault.step, fault.step == faults::Step::Write ? writes + 1 : 2, fault.err);
+    w.ExitItemClick();
+    faults::reset();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben"});
+    EXPECT_EQ(dir.read("AOLLISTE.TXT"), changed);
+    EXPECT_EQ(dir.read("NVCONFIG.INI"), kConfig);
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"AOLLISTE.TXT", "NVCONFIG.INI"}));
+  }
+
+  // Once the disk is well again, the same command saves and ends the program.
+  ui.clearBoxes();
+  w.ExitItemClick();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), changed);
+}
+
+// The database is written in this many blocks; the last is well short of a full one,
+// so the count does not hang on the length of a line.
+const int kDatabaseWrites = [] {
+  const std::size_t size = severalBlocks("changed").size();
+  return size % kWriteBlock > kWriteBlock / 8 ? static_cast<int>(size / kWriteBlock) + 1 : -1;
+}();
+
+TEST(SaveFaultTable, TheDatabaseTakesSeveralWrites) { EXPECT_GT(kDatabaseWrites, 1); }
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFaultTest, ::testing::ValuesIn(test::everySaveFault(kDatabaseWrites)),
+                         [](const auto& info) { return test::faultName(info.param); });
 
 TEST_F(MainWindowTest, DatabaseReadOnlyPartlyIsNotOverwritten) {
   std::string big = kHeader;

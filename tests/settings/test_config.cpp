@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 #include "settings/config.h"
 #include "settings/t_change_dec_form.h"
+#include "support/save_faults.h"
 #include "support/scripted_ui.h"
 
 namespace navilot {
@@ -60,18 +61,22 @@ TEST(Config, WritesBothKeysAndReadsThemBackVerbatim) {
 }
 
 TEST(Config, FailedSaveShowsThePathAndKeepsTheFile) {
-  test::ProgramDir dir;
-  dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"}));
-  test::ScriptedUi ui;
-  ProgramValues v;
-  v.clientDirectory = "new";
-  faults::arm(faults::Step::Rename, 1, EIO);
-  EXPECT_FALSE(saveConfig(v));
-  faults::reset();
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Fehler");
-  EXPECT_EQ(ui.boxTexts()[0], "Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben");
-  EXPECT_EQ(dir.read(kConfigFileName), crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"}));
+  for (const test::SaveFault& fault : test::everySaveFault()) {
+    test::ProgramDir dir;
+    dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"}));
+    test::ScriptedUi ui;
+    ProgramValues v;
+    v.clientDirectory = "new";
+    faults::arm(fault.step, fault.nth, fault.err);
+    EXPECT_FALSE(saveConfig(v)) << fault;
+    faults::reset();
+    ASSERT_EQ(ui.boxes().size(), 1u) << fault;
+    EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Fehler");
+    EXPECT_EQ(ui.boxTexts()[0], "Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben");
+    EXPECT_EQ(dir.read(kConfigFileName), crlf({"[KONFIGURATION]", "Decoderverzeichnis=old"})) << fault;
+    EXPECT_EQ(dir.files(), std::vector<std::string>{kConfigFileName}) << fault;
+    EXPECT_EQ(v.clientDirectory, "new");
+  }
 }
 
 TEST(ChangeDecForm, OkStoresWhatIsTypedAndWrites) {
