@@ -26,6 +26,7 @@ namespace {
 std::vector<int> coreWalk(const ProviderTable& table, const PreparedQuery& query) {
   std::vector<int> found;
   for (int r = 0; r < table.rowCount(); ++r) {
+    table.prefetchAhead(r, query.field());
     if (query.matches(table.row(r))) found.push_back(r);
   }
   return found;

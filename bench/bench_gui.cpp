@@ -110,6 +110,7 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
   const char last = search.text[std::strlen(search.text) - 1];
   GapMeter gaps;
   std::vector<double> longestGaps;
+  std::size_t matches = 0;
   for (auto _ : state) {
     gaps.start();
     auto begin = std::chrono::steady_clock::now();
@@ -121,11 +122,12 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
     auto end = std::chrono::steady_clock::now();
     gaps.stop();
     longestGaps.push_back(gaps.longestMs());
+    matches = m.rowList().size();
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     if (typed(search)) QTest::keyClick(m.Edit1, Qt::Key_Backspace);
     QApplication::processEvents();  // the list drawn before the next search
   }
-  state.counters["matches"] = static_cast<double>(m.rowList().size());
+  state.counters["matches"] = static_cast<double>(matches);
   // The median search's longest time without processing messages: how long the window
   // may not answer (the longest of all would measure the machine's other load).
   std::nth_element(longestGaps.begin(), longestGaps.begin() + longestGaps.size() / 2, longestGaps.end());

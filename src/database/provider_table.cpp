@@ -120,6 +120,20 @@ int ProviderTable::nameOrderPosition(std::string_view name) const {
   return rowCount();
 }
 
+void ProviderTable::prefetchAhead(int r, int f) const {
+  // First the rows themselves, then, once they are near, the bytes of field f.
+  constexpr int kRowsAhead = 32;
+  constexpr int kTextAhead = 16;
+  const auto n = static_cast<int>(rows_.size());
+  if (r + kRowsAhead < n) {
+    const ProviderRow& ahead = *rows_[static_cast<std::size_t>(r + kRowsAhead)];
+    __builtin_prefetch(&ahead[kName]);
+    __builtin_prefetch(&ahead[kKeywords]);
+    __builtin_prefetch(&ahead[static_cast<std::size_t>(f)]);
+  }
+  if (r + kTextAhead < n) __builtin_prefetch((*rows_[static_cast<std::size_t>(r + kTextAhead)])[static_cast<std::size_t>(f)].data());
+}
+
 void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
   rows_.insert(rows_.begin() + p, newRow());

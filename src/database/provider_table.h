@@ -74,6 +74,11 @@ class ProviderTable {
   // The first row whose name compares greater than or equal to `name`, or the row count
   // when every name compares less.
   int nameOrderPosition(std::string_view name) const;
+  // A walk over the rows that is at row r and reads the name, the keywords and field f
+  // of every row asks for the rows ahead to be fetched into the cache, so that on a
+  // large table it waits less for memory. Only a hint: it changes nothing.
+  void prefetchAhead(int r, int f) const;
+
   // Moves the rows from p on down by one and leaves row p empty (0 <= p <= row count).
   void insertRow(int p);
   // Moves the rows below p up by one; a table of one row keeps it, emptied.

@@ -134,6 +134,18 @@ bool PreparedQuery::matchesFields(const ProviderRow& row) const {
   }
 }
 
+int PreparedQuery::field() const {
+  switch (criterion_) {
+    case kCritKennwort: return kKeywords;
+    case kCritBranche:
+    case kCritNeu: return kCategories;
+    case kCritRegion: return kRegion;
+    case kCritInfos: return kInfo;
+    case kCritFavoriten: return kProfile;
+    default: return kName;
+  }
+}
+
 bool PreparedQuery::matches(const ProviderRow& row) const {
   if (row[kName].empty() && row[kKeywords].empty()) return false;
   return matchesFields(row);

@@ -42,6 +42,9 @@ class PreparedQuery {
   explicit PreparedQuery(const SearchQuery& query);
   // Whether row `row` is listed: its fields match and it is not an empty row.
   bool matches(const ProviderRow& row) const;
+  // The field the criterion looks at (besides name and keywords, which every row's
+  // test reads).
+  int field() const;
 
  private:
   bool matchesFields(const ProviderRow& row) const;

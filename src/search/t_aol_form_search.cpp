@@ -178,6 +178,7 @@ void TAOLForm::FormActivate(SearchCause cause) {
       query = PreparedQuery(currentQuery());
     }
     table_.setField(r, kResultPos, std::string());
+    table_.prefetchAhead(r, query.field());
     if (query.matches(table_.row(r))) {
       table_.setField(r, kResultPos, std::to_string(model_->rowList().size()));
       model_->append(r);
