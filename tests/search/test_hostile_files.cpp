@@ -1,0 +1,303 @@
+// Files as users and other programs leave them: NUL bytes, lines of a megabyte, a lone
+// CR, Ctrl-Z, a missing or a bare header, a database of 50 MB, a directory in place of
+// the file, a file that goes away while the program runs. Every reader and writer of
+// NAVILOT meets each of them through the command that uses it, and does what it always
+// does or shows the file-error box; nothing crashes or hangs.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+
+#include "database/t_neue_anb_form.h"
+#include "favourites/t_goto_dlg_form.h"
+#include "info/t_use_form.h"
+#include "platform/ansi.h"
+#include "search/navilot_app.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+using test::crlf;
+using Lines = std::vector<std::string>;
+
+const std::string kMegabyte(1 << 20, 'x');
+const std::string kNoSplash = crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=False"});
+
+std::string rec(const std::string& name, const std::string& keywords, const std::string& categories = "") {
+  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:", "I:", "G:", "P:", ""});
+}
+const std::string kDatabaseHeader = crlf({"[AOL-DATEN]"});
+
+// The hostile contents, each after the header line the reader looks for.
+struct Content {
+  const char* what;
+  std::function<std::string(const std::string& header)> bytes;
+};
+const std::vector<Content> kContents = {
+    {"nul bytes", [](const std::string& h) { return h + std::string("N:A\0b\r\nA:K\0\r\n\r\n", 15); }},
+    {"megabyte line", [](const std::string& h) { return h + "N:A" + kMegabyte + "\r\nA:K\r\n\r\n"; }},
+    {"lone cr", [](const std::string& h) { return h + "N:A\rA:K\r\n\r\n"; }},
+    {"ctrl-z", [](const std::string& h) { return h + "N:A\x1a\r\nA:K\r\n\x1a"; }},
+    {"no header", [](const std::string&) { return std::string("N:A\r\nA:K\r\n"); }},
+    {"only header", [](const std::string& h) { return h; }},
+};
+const std::string kLongName = "A" + std::string(252, 'x');  // what is left of a line of 255
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return dir.path() + name; }
+  void makeDirectory(const std::string& name) const { ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path(name)))); }
+  bool isDirectory(const std::string& name) const { return QDir(QString::fromStdString(path(name))).exists(); }
+
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+};
+
+// ---------------------------------------------------------------- AOLLISTE.TXT
+
+TEST_F(HostileFiles, DatabaseContentsAreReadLeniently) {
+  // What the exit command writes back after the start read each file.
+  const std::vector<std::string> written = {
+      rec(std::string("A\0b", 3), std::string("K\0", 2)), rec(kLongName, "K"), rec("A\rA:K", ""),
+      rec("A\x1a", "K"), "", ""};
+  for (std::size_t i = 0; i < kContents.size(); ++i) {
+    SCOPED_TRACE(kContents[i].what);
+    test::ProgramDir here;
+    here.write("NVCONFIG.INI", kNoSplash);
+    here.write("AOLLISTE.TXT", kContents[i].bytes(kDatabaseHeader));
+    test::ScriptedUi scripted;
+    NavilotApp app;
+    app.show();
+    EXPECT_EQ(app.main().resultLines().size(), written[i].empty() ? 0u : 1u);
+    app.main().ExitItemClick();
+    EXPECT_FALSE(app.main().isVisible());
+    EXPECT_TRUE(scripted.boxes().empty());
+    EXPECT_EQ(here.read("AOLLISTE.TXT"), kDatabaseHeader + written[i]);
+  }
+}
+
+TEST_F(HostileFiles, DatabaseOfFiftyMegabytesIsReadAndWrittenBackWhole) {
+  std::string db = kDatabaseHeader;
+  db.reserve(51u << 20);
+  int rows = 0;
+  for (; db.size() < (50u << 20); ++rows) {
+    db += rec("Zeitung " + std::to_string(1000000 + rows), "Z" + std::to_string(rows) + ";ZEITUNG", "MEZE");
+  }
+  dir.write("NVCONFIG.INI", kNoSplash);
+  dir.write("AOLLISTE.TXT", db);
+  NavilotApp app;
+  app.show();
+  EXPECT_EQ(app.main().table().rowCount(), rows);
+  EXPECT_TRUE(app.main().resultLines().empty()) << "nothing under A..";
+  app.main().ExitItemClick();
+  EXPECT_FALSE(app.main().isVisible());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_TRUE(dir.read("AOLLISTE.TXT") == db);
+}
+
+TEST_F(HostileFiles, DatabaseThatIsADirectoryIsRefusedAtStartAndAtSave) {
+  dir.write("NVCONFIG.INI", kNoSplash);
+  makeDirectory("AOLLISTE.TXT");
+  NavilotApp app;
+  app.show();
+  EXPECT_EQ(app.main().ComboBox1->currentIndex(), -1);
+  app.main().ExitItemClick();
+  EXPECT_TRUE(app.main().isVisible());
+  EXPECT_EQ(ui.boxTexts(), (Lines{"Dateizugriff verweigert.", "Dateizugriff verweigert."}));
+  EXPECT_TRUE(isDirectory("AOLLISTE.TXT"));
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), kNoSplash) << "the settings wait for the database";
+}
+
+TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
+  dir.write("NVCONFIG.INI", kNoSplash);
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  NavilotApp app;
+  app.show();
+  ASSERT_EQ(::unlink(path("AOLLISTE.TXT").c_str()), 0);
+  app.main().ExitItemClick();
+  EXPECT_FALSE(app.main().isVisible());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + rec("Abc", "ABC"));
+}
+
+// ---------------------------------------------------------------- AOLNEU.TXT
+
+class HostileImport : public HostileFiles {
+ protected:
+  void SetUp() override {
+    dir.write("NVCONFIG.INI", kNoSplash);
+    dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Mitte", "MITTE"));
+    app = std::make_unique<NavilotApp>();
+  }
+  // The import command, OK pressed (after `before`); the names of the table afterwards.
+  Lines import(const std::function<void()>& before = [] {}) {
+    ui.onModal<TNeueAnbForm>([&](TNeueAnbForm& f) {
+      before();
+      f.OKButton->click();
+      if (f.isVisible()) f.CloseButton->click();
+    });
+    app->main().NeueAnbButtonClick();
+    Lines names;
+    for (int r = 0; r < app->main().table().rowCount(); ++r) names.push_back(app->main().table().field(r, kName));
+    return names;
+  }
+  std::unique_ptr<NavilotApp> app;
+};
+
+TEST_F(HostileImport, ContentsAreReadLeniently) {
+  const std::vector<Lines> names = {
+      {std::string("A\0b", 3), "Mitte"}, {kLongName, "Mitte"}, {"A\rA:K", "Mitte"}, {"A\x1a", "Mitte"},
+      {"", "Mitte"}, {"", "Mitte"}};
+  for (std::size_t i = 0; i < kContents.size(); ++i) {
+    SCOPED_TRACE(kContents[i].what);
+    SetUp();
+    ui.clearBoxes();
+    dir.write("AOLNEU.TXT", kContents[i].bytes(crlf({"[ANBIETER+]"})));
+    EXPECT_EQ(import(), names[i]);
+    EXPECT_EQ(ui.boxTexts(), Lines{"Einlesen der Datei AOLNEU.TXT beendet"});
+    EXPECT_EQ(app->main().table().field(0, kCategories), "NE ");
+  }
+}
+
+TEST_F(HostileImport, ADirectoryOrAFileThatWentAwayIsNotFound) {
+  makeDirectory("AOLNEU.TXT");
+  EXPECT_EQ(import(), Lines{"Mitte"});
+  ASSERT_TRUE(QDir().rmdir(QString::fromStdString(path("AOLNEU.TXT"))));
+  dir.write("AOLNEU.TXT", crlf({"[ANBIETER+]", "N:Neu", "A:NEU"}));
+  EXPECT_EQ(import([this] { ::unlink(path("AOLNEU.TXT").c_str()); }), Lines{"Mitte"});
+  EXPECT_EQ(ui.boxTexts(), (Lines{"Datei AOLNEU.TXT nicht gefunden.", "Datei AOLNEU.TXT nicht gefunden."}));
+  EXPECT_EQ(app->main().values().outcome, 1);
+}
+
+// ---------------------------------------------------------------- NVCONFIG.INI
+
+TEST_F(HostileFiles, SettingsContentsAreReadAndOtherLinesKept) {
+  // The client directory each file gives, and the file the exit command leaves.
+  struct Expected {
+    std::string directory;
+    std::string written;
+  };
+  const std::string section = "[KONFIGURATION]";
+  const std::vector<Expected> expected = {
+      {std::string("A\0b", 3), crlf({section, std::string("Decoderverzeichnis=A\0b", 22), "Splash-Anzeige=True"})},
+      {"A" + std::string(254, 'x'), crlf({section, "Decoderverzeichnis=A" + std::string(254, 'x'), "Splash-Anzeige=True"})},
+      {"", crlf({section + "\rDecoderverzeichnis=A", "Decoderverzeichnis=", "Splash-Anzeige=True"})},
+      {"A\x1a", crlf({section, "Decoderverzeichnis=A\x1a", "Splash-Anzeige=True"})},
+      {"", crlf({"Decoderverzeichnis=A", "", section, "Decoderverzeichnis=", "Splash-Anzeige=True"})},
+      {"", crlf({section, "Decoderverzeichnis=", "Splash-Anzeige=True"})},
+  };
+  const std::vector<std::string> files = {
+      crlf({section, std::string("Decoderverzeichnis=A\0b", 22)}), crlf({section, "Decoderverzeichnis=A" + kMegabyte}),
+      section + "\rDecoderverzeichnis=A\r\n", crlf({section, "Decoderverzeichnis=A\x1a"}), crlf({"Decoderverzeichnis=A"}),
+      crlf({section})};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(kContents[i].what);
+    test::ProgramDir here;
+    here.write("AOLLISTE.TXT", kDatabaseHeader);
+    here.write("NVCONFIG.INI", files[i]);
+    test::ScriptedUi scripted;
+    NavilotApp app;  // not shown: the welcome page stays away
+    EXPECT_EQ(app.main().values().clientDirectory, expected[i].directory);
+    app.main().ExitItemClick();
+    EXPECT_TRUE(scripted.boxes().empty());
+    EXPECT_EQ(here.read("NVCONFIG.INI"), expected[i].written);
+  }
+}
+
+TEST_F(HostileFiles, SettingsThatAreADirectoryCannotBeWritten) {
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  makeDirectory("NVCONFIG.INI");
+  NavilotApp app;
+  app.show();
+  EXPECT_EQ(app.main().values().splashSwitch, 1);
+  ui.clearBoxes();
+  app.main().ExitItemClick();
+  EXPECT_TRUE(app.main().isVisible());
+  EXPECT_EQ(ui.boxTexts(), Lines{"Kann nicht nach " + path("NVCONFIG.INI") + " schreiben"});
+  EXPECT_TRUE(isDirectory("NVCONFIG.INI"));
+}
+
+TEST_F(HostileFiles, SettingsThatWentAwayAreWrittenAnew) {
+  dir.write("AOLLISTE.TXT", kDatabaseHeader);
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=C:\\AOL", "Splash-Anzeige=False"}));
+  NavilotApp app;
+  app.show();
+  ASSERT_EQ(::unlink(path("NVCONFIG.INI").c_str()), 0);
+  app.main().ExitItemClick();
+  EXPECT_FALSE(app.main().isVisible());
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Decoderverzeichnis=C:\\AOL", "Splash-Anzeige=False"}));
+}
+
+// ---------------------------------------------------------------- goto.ini
+
+TEST_F(HostileFiles, SpeedDialFileThatIsADirectoryCannotBeCreated) {
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=" + path("aol"), "Splash-Anzeige=False"}));
+  makeDirectory("aol");
+  makeDirectory("aol/goto.ini");
+  NavilotApp app;
+  ui.onModal<TGotoDlgForm>([](TGotoDlgForm& f) { f.CancelButton->click(); });
+  app.main().GotoButton->click();
+  EXPECT_EQ(ui.boxTexts(),
+            Lines{"Der Anbieter konnte nicht in die Kurzwahl-Datei des AOL-Clients übernommen werden. Möglicherweise "
+                  "haben Sie dessen Verzeichnis nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen "
+                  "Sie den Vorgang."});
+  EXPECT_TRUE(isDirectory("aol/goto.ini"));
+  EXPECT_TRUE(QDir(QString::fromStdString(path("aol"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// ---------------------------------------------------------------- AOLINFO.TXT
+
+TEST_F(HostileFiles, InformationFileContentsAreShownAsSections) {
+  struct Expected {
+    Lines titles;
+    Lines pane;  // section 1
+  };
+  const std::vector<Expected> expected = {
+      {{"Kosten"}, {std::string("N:A\0b", 5), std::string("A:K\0", 4), ""}},
+      {{"Kosten"}, {"N:A" + std::string(252, 'x'), "A:K", ""}},
+      {{"Kosten"}, {"N:A\rA:K", ""}},
+      {{"Kosten"}, {"N:A\x1a", "A:K", "\x1a"}},
+      {{}, {""}},  // no section 1: the line read at the end, as for any missing section
+      {{"Kosten"}, {""}},
+  };
+  for (std::size_t i = 0; i < kContents.size(); ++i) {
+    SCOPED_TRACE(kContents[i].what);
+    test::ProgramDir here;
+    here.write("AOLLISTE.TXT", kDatabaseHeader);
+    here.write("NVCONFIG.INI", kNoSplash);
+    here.write("AOLINFO.TXT", kContents[i].bytes(crlf({"[Kosten]"})));
+    test::ScriptedUi scripted;
+    NavilotApp app;
+    TUseForm& viewer = *app.main().forms().UseForm;
+    viewer.FormActivate();
+    for (std::size_t row = 0; row < viewer.Labels.size(); ++row) {
+      EXPECT_EQ(viewer.Buttons[row]->isHidden(), row >= expected[i].titles.size());
+      if (row < expected[i].titles.size()) EXPECT_EQ(viewer.Labels[row]->text().toStdString(), expected[i].titles[row]);
+    }
+    EXPECT_EQ(viewer.paneLines(), expected[i].pane);
+    EXPECT_TRUE(scripted.boxes().empty());
+    EXPECT_EQ(here.files(), (Lines{"AOLINFO.TXT", "AOLLISTE.TXT", "NVCONFIG.INI"}));
+  }
+}
+
+TEST_F(HostileFiles, InformationFileThatIsADirectoryShowsTheFileError) {
+  dir.write("AOLLISTE.TXT", kDatabaseHeader);
+  dir.write("NVCONFIG.INI", kNoSplash);
+  makeDirectory("AOLINFO.TXT");
+  NavilotApp app;
+  TUseForm& viewer = *app.main().forms().UseForm;
+  viewer.FormActivate();
+  EXPECT_EQ(ui.boxTexts(), Lines{"Dateizugriff verweigert."});
+  EXPECT_TRUE(viewer.paneLines().empty());
+  for (QToolButton* b : viewer.Buttons) EXPECT_TRUE(b->isHidden());
+}
+
+}  // namespace
+}  // namespace navilot
