@@ -37,13 +37,14 @@ int boxesShown = 0;
 class GuiTable {
  public:
   static TAOLForm& of(const TableSize& size) {
-    static std::unique_ptr<GuiTable> current;
-    if (!current || current->label_ != size.label) {
-      current.reset();
-      current = std::make_unique<GuiTable>(size);
+    if (!current() || current()->label_ != size.label) {
+      current().reset();
+      current() = std::make_unique<GuiTable>(size);
     }
-    return current->app_->main();
+    return current()->app_->main();
   }
+  // The windows go before the application object does.
+  static void release() { current().reset(); }
 
   explicit GuiTable(const TableSize& size) : label_(size.label) {
     const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / ("program_" + label_);
@@ -55,9 +56,16 @@ class GuiTable {
   }
 
  private:
+  static std::unique_ptr<GuiTable>& current() {
+    static std::unique_ptr<GuiTable> table;
+    return table;
+  }
+
   std::string label_;
   std::unique_ptr<NavilotApp> app_;
 };
+
+void releaseWindows() { GuiTable::release(); }
 
 // The longest time the window went without processing its messages, measured by a
 // timer that fires whenever they are processed.
@@ -206,5 +214,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  navilot::bench::releaseWindows();
   return 0;
 }
