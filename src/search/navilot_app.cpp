@@ -17,6 +17,7 @@
 #include "info/t_werbe_form.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "search/navilot_style.h"
 #include "settings/t_change_dec_form.h"
 
 inline void initNavilotResources() { Q_INIT_RESOURCE(navilot); }
@@ -29,6 +30,7 @@ NavilotApp::NavilotApp() {
   initResources();
   messages::setApplicationTitle(QStringLiteral("Navilot10"));
   help::setFileName("Navilot.hlp");
+  NavilotStyle::install();
   main_ = std::make_unique<TAOLForm>();
   TAOLForm& m = *main_;
   AppForms& f = m.forms();

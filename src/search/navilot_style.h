@@ -1,0 +1,25 @@
+#pragma once
+
+// The application's style: the platform's own, except that the menu bar's extension
+// arrow is loaded when it is first drawn instead of when the menu bar is made. That
+// arrow is a PNG, and the first PNG an application loads makes Qt load and ask every
+// image-format plugin installed; at start that was a tenth of the time to the first
+// listed result, for a button that shows only when the menus do not fit.
+
+#include <QProxyStyle>
+
+namespace navilot {
+
+class NavilotStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  using QProxyStyle::QProxyStyle;
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+
+  // Makes the application's style a NavilotStyle over the style it has (once).
+  static void install();
+};
+
+}  // namespace navilot
