@@ -87,7 +87,8 @@ TEST_F(HostileFiles, DatabaseOfFiftyMegabytesIsReadAndWrittenBackWhole) {
   db.reserve(51u << 20);
   int rows = 0;
   for (; db.size() < (50u << 20); ++rows) {
-    db += rec("Zeitung " + std::to_string(1000000 + rows), "Z" + std::to_string(rows) + ";ZEITUNG", "MEZE");
+    const std::string n = std::to_string(1000000 + rows);
+    db += rec(std::string("Zeitung ") + n, std::string("Z") + n + ";ZEITUNG", "MEZE");
   }
   dir.write("NVCONFIG.INI", kNoSplash);
   dir.write("AOLLISTE.TXT", db);
@@ -279,7 +280,9 @@ TEST_F(HostileFiles, InformationFileContentsAreShownAsSections) {
     viewer.FormActivate();
     for (std::size_t row = 0; row < viewer.Labels.size(); ++row) {
       EXPECT_EQ(viewer.Buttons[row]->isHidden(), row >= expected[i].titles.size());
-      if (row < expected[i].titles.size()) EXPECT_EQ(viewer.Labels[row]->text().toStdString(), expected[i].titles[row]);
+      if (row < expected[i].titles.size()) {
+        EXPECT_EQ(viewer.Labels[row]->text().toStdString(), expected[i].titles[row]);
+      }
     }
     EXPECT_EQ(viewer.paneLines(), expected[i].pane);
     EXPECT_TRUE(scripted.boxes().empty());

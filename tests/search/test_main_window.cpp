@@ -216,7 +216,10 @@ TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
 // A database of several write blocks, so that every write of the save can fail.
 std::string severalBlocks(const std::string& firstInfo) {
   std::string db = kHeader + record("Aachener Nachrichten", "AN", "MEZE", "D", firstInfo);
-  for (int i = 0; i < 3000; ++i) db += record("Anbieter Nummer " + std::to_string(10000 + i), "K" + std::to_string(i));
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(10000 + i);
+    db += record(std::string("Anbieter Nummer ") + n, std::string("K") + n);
+  }
   return db;
 }
 constexpr std::size_t kWriteBlock = 65536;
