@@ -20,6 +20,8 @@ targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 cmake --build "$build" --parallel "$(nproc)" --target $targets
 
 export QT_QPA_PLATFORM=offscreen
+# Undefined behaviour counts as a finding, not as a line in the log.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
