@@ -40,8 +40,10 @@ int fieldOfKey(std::string_view key) {
 }
 
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField, bool* opened) {
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened,
+                  bool* headerMissing) {
   if (opened) *opened = false;
+  if (headerMissing) *headerMissing = false;
   // Complete records go straight into the table; whatever happens, it ends up holding
   // them (and at least its one row).
   table.startFilling();
@@ -49,9 +51,17 @@ void readDatabase(const std::string& path, ProviderTable& table,
   try {
     LineReader in(path);
     if (opened) *opened = true;
+    bool header = false;
+    bool content = false;
     while (!in.eof()) {
-      if (in.readLineView() == kDatabaseHeader) break;
+      std::string_view line = in.readLineView();
+      if (line == kDatabaseHeader) {
+        header = true;
+        break;
+      }
+      content = content || !line.empty();
     }
+    if (headerMissing) *headerMissing = !header && content;
     for (;;) {
       ProviderRow& row = table.appendRow();
       partial = true;

@@ -23,9 +23,11 @@ int fieldOfKey(std::string_view key);
 // gets its text (a second "P:" line in one record is handed over again). Throws
 // IoError when the file cannot be opened or read; the table then holds the records
 // read completely so far (one empty row when none). `opened` tells whether the file
-// had been opened when it failed.
+// had been opened when it failed. `headerMissing` tells whether the file held lines
+// but no header line: it then reads as one empty row, although it is not empty.
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField, bool* opened = nullptr);
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened = nullptr,
+                  bool* headerMissing = nullptr);
 
 // Writes every row whose name or keywords are non-empty, replacing the file atomically.
 // Throws IoError; the old file then stays as it was.

@@ -315,13 +315,18 @@ void TAOLForm::ConfigRead() { navilot::ConfigRead(program_dir::file(kConfigFileN
 
 void TAOLForm::AnbieterRead() {
   bool opened = false;
+  bool headerMissing = false;
   try {
     readDatabase(program_dir::file(kDatabaseFileName), table_,
-                 [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened);
+                 [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened,
+                 &headerMissing);
   } catch (const IoError&) {
     values_.databaseIncomplete = opened;
     throw;
   }
+  // A file without its header line reads as no provider at all; saving would replace
+  // whatever it holds with an empty database.
+  values_.databaseIncomplete = headerMissing;
 }
 
 // ---------------------------------------------------------------- saving

@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"binary_garbage", std::string("\0\xff\r\r\n[AOL-DATEN]\n\0N:\x01\n", 20), 1, {{0, ""}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DatabaseFile, TellsAFileWithLinesButNoHeaderFromAnEmptyOne) {
+  test::ProgramDir dir;
+  const std::pair<std::string, bool> cases[] = {
+      {"", false}, {crlf({"", ""}), false}, {crlf({"[AOL-DATEN]"}), false}, {crlf({"N:A", "A:K"}), true},
+      {crlf({"x", "[AOL-DATEN]", "N:A"}), false}, {crlf({" [AOL-DATEN]", "N:A"}), true}};
+  for (const auto& [bytes, missing] : cases) {
+    dir.write("AOLLISTE.TXT", bytes);
+    ProviderTable t;
+    bool headerMissing = !missing;
+    readDatabase(dir.path() + "AOLLISTE.TXT", t, nullptr, nullptr, &headerMissing);
+    EXPECT_EQ(headerMissing, missing) << bytes;
+  }
+}
+
 TEST(DatabaseFile, SecondProfileLineIsCountedAgain) {
   test::ProgramDir dir;
   Read r = readBytes(dir, crlf({"[AOL-DATEN]", "N:A", "A:K", "P:STANDARD REISE ", "P:AUTO ", "P:"}));

@@ -77,6 +77,13 @@ TEST_F(HostileFiles, DatabaseContentsAreReadLeniently) {
     EXPECT_EQ(app.main().resultLines().size(), written[i].empty() ? 0u : 1u);
     app.main().ExitItemClick();
     EXPECT_FALSE(app.main().isVisible());
+    if (std::string(kContents[i].what) == "no header") {
+      // Read as no provider, but not empty: the file is kept, with a warning.
+      EXPECT_EQ(scripted.boxTexts(), Lines{"Die Datenbank konnte beim Start nicht vollständig gelesen werden und "
+                                           "wird nicht überschrieben."});
+      EXPECT_EQ(here.read("AOLLISTE.TXT"), kContents[i].bytes(kDatabaseHeader));
+      continue;
+    }
     EXPECT_TRUE(scripted.boxes().empty());
     EXPECT_EQ(here.read("AOLLISTE.TXT"), kDatabaseHeader + written[i]);
   }
