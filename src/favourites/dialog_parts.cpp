@@ -65,5 +65,22 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
   return row;
 }
 
+void layOutProfileChoice(QDialog& dialog, const QString& label, QComboBox* box, QPushButton* ok, QPushButton* cancel) {
+  box->setMinimumWidth(160);
+  auto* row = new QHBoxLayout;
+  row->addWidget(labelFor(&dialog, label, box));
+  row->addWidget(box, 1);
+  ok->setDefault(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(row);
+  layout->addSpacing(8);
+  layout->addLayout(buttonRow({ok, cancel}));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::string selectedProfile(const QComboBox& box) {
+  return box.currentIndex() < 0 ? std::string() : ansi::fromQString(box.currentText());
+}
+
 }  // namespace dialog_parts
 }  // namespace navilot

@@ -4,6 +4,7 @@
 // edit fields, the row of buttons, and the way a dialog fills its list of profiles.
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,13 @@ QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
 
 // The dialog's buttons, right-aligned in this order.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+// The whole of a small profile choice: the label beside the list, OK (default) and
+// Abbruch (Esc) under it, the dialog's size fixed.
+void layOutProfileChoice(QDialog& dialog, const QString& label, QComboBox* box, QPushButton* ok, QPushButton* cancel);
+
+// The selected profile's name, empty when none is selected.
+std::string selectedProfile(const QComboBox& box);
 
 }  // namespace dialog_parts
 }  // namespace navilot

@@ -20,20 +20,9 @@ TDelPrivForm::TDelPrivForm(ProviderTable& table, ProfileList& profiles, ProgramV
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("DelPrivForm"));
-  ProfileBox->setMinimumWidth(160);
-
-  auto* row = new QHBoxLayout;
-  row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Auswahl des zu löschenden Profils:"), ProfileBox));
-  row->addWidget(ProfileBox, 1);
-
-  OKButton->setDefault(true);
+  dialog_parts::layOutProfileChoice(*this, QStringLiteral("Auswahl des zu löschenden Profils:"), ProfileBox, OKButton,
+                                    CancelButton);
   setCancelButton(CancelButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
-  layout->addSpacing(8);
-  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(OKButton, &QPushButton::clicked, this, &TDelPrivForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TDelPrivForm::CancelButtonClick);
@@ -53,7 +42,7 @@ void TDelPrivForm::clearProfile(const std::string& name) {
 }
 
 void TDelPrivForm::OKButtonClick() {
-  const std::string name = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
+  const std::string name = dialog_parts::selectedProfile(*ProfileBox);
   if (messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
                                 ansi::fromUtf8(" gelöscht werden sollen?"))) {
     values_.outcome = 0;

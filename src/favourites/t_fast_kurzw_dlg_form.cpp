@@ -15,20 +15,9 @@ TFastKurzwDlgForm::TFastKurzwDlgForm(ProgramValues& values, ProfileComboFiller c
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("FastKurzwDlgForm"));
-  ProfileBox->setMinimumWidth(160);
-
-  auto* row = new QHBoxLayout;
-  row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Auswahl des Kurzwahlprofils:"), ProfileBox));
-  row->addWidget(ProfileBox, 1);
-
-  OKButton->setDefault(true);
+  dialog_parts::layOutProfileChoice(*this, QStringLiteral("Auswahl des Kurzwahlprofils:"), ProfileBox, OKButton,
+                                    CancelButton);
   setCancelButton(CancelButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
-  layout->addSpacing(8);
-  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(OKButton, &QPushButton::clicked, this, &TFastKurzwDlgForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TFastKurzwDlgForm::CancelButtonClick);
@@ -40,7 +29,7 @@ void TFastKurzwDlgForm::FormActivate() {
 }
 
 void TFastKurzwDlgForm::OKButtonClick() {
-  values_.exportProfile = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
+  values_.exportProfile = dialog_parts::selectedProfile(*ProfileBox);
   values_.outcome = 0;
   closeForm();
 }

@@ -65,7 +65,7 @@ void TKurzwDlgForm::OKButtonClick() {
   // so that the next showing offers it again.
   values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
   if (!saveConfig(values_)) return;  // the message is shown; the dialog stays open
-  values_.exportProfile = ProfileBox->currentIndex() < 0 ? std::string() : ansi::fromQString(ProfileBox->currentText());
+  values_.exportProfile = dialog_parts::selectedProfile(*ProfileBox);
   values_.outcome = 0;
   closeForm();
 }
