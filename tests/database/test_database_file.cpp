@@ -15,11 +15,7 @@ namespace {
 
 using test::cp;
 using test::crlf;
-
-std::string rec(const std::string& n, const std::string& a, const std::string& b = "", const std::string& s = "",
-                const std::string& i = "", const std::string& g = "", const std::string& p = "") {
-  return crlf({"N:" + n, "A:" + a, "B:" + b, "S:" + s, "I:" + i, "G:" + g, "P:" + p, ""});
-}
+using test::providerRecord;
 
 struct Read {
   ProviderTable table;
@@ -38,14 +34,13 @@ std::string writeBack(const test::ProgramDir& dir, const ProviderTable& t) {
   return dir.read("OUT.TXT");
 }
 
-TEST(UpCaseUmlaut, FoldsAsciiAndTheThreeUmlautsOnly) {
-  EXPECT_EQ(UpCaseUmlaut(cp("abzäöüßéÄ1;")), cp("ABZÄÖÜßéÄ1;"));
-}
+TEST(UpCaseUmlaut, FoldsAsciiAndTheThreeUmlautsOnly) { EXPECT_EQ(UpCaseUmlaut(cp("abzäöüßéÄ1;")), cp("ABZÄÖÜßéÄ1;")); }
 
 TEST(DatabaseFile, ProgramWrittenFileRoundTripsByteForByte) {
   test::ProgramDir dir;
-  const std::string file = crlf({"[AOL-DATEN]"}) + rec(cp("Ärzte Zeitung"), "AERZTE;AZ", "GEZE", "D", "Info", "g", "STANDARD ") +
-                           rec("Bahn", "BAHN", "RE NE ", "D", "", "", "") + rec(" blank", "X", "", "U");
+  const std::string file =
+      crlf({"[AOL-DATEN]"}) + providerRecord(cp("Ärzte Zeitung"), "AERZTE;AZ", "GEZE", "D", "Info", "g", "STANDARD ") +
+      providerRecord("Bahn", "BAHN", "RE NE ", "D", "", "", "") + providerRecord(" blank", "X", "", "U");
   Read r = readBytes(dir, file);
   EXPECT_EQ(r.table.rowCount(), 3);
   EXPECT_EQ(r.table.field(0, kGField), "g");
@@ -58,7 +53,7 @@ struct LenientCase {
   std::string file;
   int rows;
   std::vector<std::pair<int, std::string>> names;  // row, name
-  std::string written;                              // body after the header line
+  std::string written;                             // body after the header line
 };
 
 class LenientReader : public ::testing::TestWithParam<LenientCase> {};
@@ -78,26 +73,50 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"header_only", crlf({"[AOL-DATEN]"}), 1, {{0, ""}}, ""},
         LenientCase{"no_header", crlf({"N:A", "A:B", ""}), 1, {{0, ""}}, ""},
         LenientCase{"header_not_exact", crlf({" [AOL-DATEN]", "N:A", "A:B"}), 1, {{0, ""}}, ""},
-        LenientCase{"lines_before_header", crlf({"junk", "[AOL-DATEN]", "N:A", "A:K"}), 1, {{0, "A"}}, rec("A", "K")},
-        LenientCase{"lower_case_keys_any_order", crlf({"[AOL-DATEN]", "a:K", "n: A", "x:unknown", ""}), 1, {{0, " A"}},
-                    rec(" A", "K")},
-        LenientCase{"later_key_wins", crlf({"[AOL-DATEN]", "N:A", "N:B", "A:K"}), 1, {{0, "B"}}, rec("B", "K")},
-        LenientCase{"double_blank_gives_empty_row", crlf({"[AOL-DATEN]", "N:A", "A:K", "", "", "N:B", "A:L"}), 3,
-                    {{0, "A"}, {1, ""}, {2, "B"}}, rec("A", "K") + rec("B", "L")},
-        LenientCase{"last_record_without_blank", "[AOL-DATEN]\r\nN:A\r\nA:K", 1, {{0, "A"}}, rec("A", "K")},
-        LenientCase{"record_without_keywords_is_kept", crlf({"[AOL-DATEN]", "N:A", "", "A:K"}), 2, {{0, "A"}, {1, ""}},
-                    rec("A", "") + rec("", "K")},
-        LenientCase{"blank_key_line_is_ignored", crlf({"[AOL-DATEN]", "N:A", "  ", "A:K"}), 1, {{0, "A"}}, rec("A", "K")},
-        LenientCase{"long_field_cut_with_its_key", crlf({"[AOL-DATEN]", "N:" + std::string(254, 'n'), "A:K"}), 1,
-                    {{0, std::string(253, 'n')}}, rec(std::string(253, 'n'), "K")},
+        LenientCase{"lines_before_header",
+                    crlf({"junk", "[AOL-DATEN]", "N:A", "A:K"}),
+                    1,
+                    {{0, "A"}},
+                    providerRecord("A", "K")},
+        LenientCase{"lower_case_keys_any_order",
+                    crlf({"[AOL-DATEN]", "a:K", "n: A", "x:unknown", ""}),
+                    1,
+                    {{0, " A"}},
+                    providerRecord(" A", "K")},
+        LenientCase{
+            "later_key_wins", crlf({"[AOL-DATEN]", "N:A", "N:B", "A:K"}), 1, {{0, "B"}}, providerRecord("B", "K")},
+        LenientCase{"double_blank_gives_empty_row",
+                    crlf({"[AOL-DATEN]", "N:A", "A:K", "", "", "N:B", "A:L"}),
+                    3,
+                    {{0, "A"}, {1, ""}, {2, "B"}},
+                    providerRecord("A", "K") + providerRecord("B", "L")},
+        LenientCase{"last_record_without_blank", "[AOL-DATEN]\r\nN:A\r\nA:K", 1, {{0, "A"}}, providerRecord("A", "K")},
+        LenientCase{"record_without_keywords_is_kept",
+                    crlf({"[AOL-DATEN]", "N:A", "", "A:K"}),
+                    2,
+                    {{0, "A"}, {1, ""}},
+                    providerRecord("A", "") + providerRecord("", "K")},
+        LenientCase{"blank_key_line_is_ignored",
+                    crlf({"[AOL-DATEN]", "N:A", "  ", "A:K"}),
+                    1,
+                    {{0, "A"}},
+                    providerRecord("A", "K")},
+        LenientCase{"long_field_cut_with_its_key",
+                    crlf({"[AOL-DATEN]", "N:" + std::string(254, 'n'), "A:K"}),
+                    1,
+                    {{0, std::string(253, 'n')}},
+                    providerRecord(std::string(253, 'n'), "K")},
         LenientCase{"binary_garbage", std::string("\0\xff\r\r\n[AOL-DATEN]\n\0N:\x01\n", 20), 1, {{0, ""}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DatabaseFile, TellsAFileWithLinesButNoHeaderFromAnEmptyOne) {
   test::ProgramDir dir;
-  const std::pair<std::string, bool> cases[] = {
-      {"", false}, {crlf({"", ""}), false}, {crlf({"[AOL-DATEN]"}), false}, {crlf({"N:A", "A:K"}), true},
-      {crlf({"x", "[AOL-DATEN]", "N:A"}), false}, {crlf({" [AOL-DATEN]", "N:A"}), true}};
+  const std::pair<std::string, bool> cases[] = {{"", false},
+                                                {crlf({"", ""}), false},
+                                                {crlf({"[AOL-DATEN]"}), false},
+                                                {crlf({"N:A", "A:K"}), true},
+                                                {crlf({"x", "[AOL-DATEN]", "N:A"}), false},
+                                                {crlf({" [AOL-DATEN]", "N:A"}), true}};
   for (const auto& [bytes, missing] : cases) {
     dir.write("AOLLISTE.TXT", bytes);
     ProviderTable t;
@@ -131,7 +150,7 @@ TEST(DatabaseFile, MissingFileIsError2AndTableKeepsOneRow) {
 TEST(DatabaseFile, ReadErrorMidwayKeepsTheRecordsReadSoFar) {
   test::ProgramDir dir;
   std::string big = crlf({"[AOL-DATEN]"});
-  for (int i = 0; i < 3000; ++i) big += rec("Name" + std::to_string(i), "K");
+  for (int i = 0; i < 3000; ++i) big += providerRecord("Name" + std::to_string(i), "K");
   dir.write("AOLLISTE.TXT", big);
   faults::arm(faults::Step::Read, 2, EIO);
   ProviderTable t;

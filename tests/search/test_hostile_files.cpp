@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,14 +24,12 @@ namespace navilot {
 namespace {
 
 using test::crlf;
+using test::providerRecord;
 using Lines = std::vector<std::string>;
 
 const std::string kMegabyte(1 << 20, 'x');
 const std::string kNoSplash = crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=False"});
 
-std::string rec(const std::string& name, const std::string& keywords, const std::string& categories = "") {
-  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:", "I:", "G:", "P:", ""});
-}
 const std::string kDatabaseHeader = crlf({"[AOL-DATEN]"});
 
 // The hostile contents, each after the header line the reader looks for.
@@ -63,9 +61,12 @@ class HostileFiles : public ::testing::Test {
 
 TEST_F(HostileFiles, DatabaseContentsAreReadLeniently) {
   // What the exit command writes back after the start read each file.
-  const std::vector<std::string> written = {
-      rec(std::string("A\0b", 3), std::string("K\0", 2)), rec(kLongName, "K"), rec("A\rA:K", ""),
-      rec("A\x1a", "K"), "", ""};
+  const std::vector<std::string> written = {providerRecord(std::string("A\0b", 3), std::string("K\0", 2)),
+                                            providerRecord(kLongName, "K"),
+                                            providerRecord("A\rA:K", ""),
+                                            providerRecord("A\x1a", "K"),
+                                            "",
+                                            ""};
   for (std::size_t i = 0; i < kContents.size(); ++i) {
     SCOPED_TRACE(kContents[i].what);
     test::ProgramDir here;
@@ -95,7 +96,7 @@ TEST_F(HostileFiles, DatabaseOfFiftyMegabytesIsReadAndWrittenBackWhole) {
   int rows = 0;
   for (; db.size() < (50u << 20); ++rows) {
     const std::string n = std::to_string(1000000 + rows);
-    db += rec(std::string("Zeitung ") + n, std::string("Z") + n + ";ZEITUNG", "MEZE");
+    db += providerRecord(std::string("Zeitung ") + n, std::string("Z") + n + ";ZEITUNG", "MEZE");
   }
   dir.write("NVCONFIG.INI", kNoSplash);
   dir.write("AOLLISTE.TXT", db);
@@ -124,14 +125,14 @@ TEST_F(HostileFiles, DatabaseThatIsADirectoryIsRefusedAtStartAndAtSave) {
 
 TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
   dir.write("NVCONFIG.INI", kNoSplash);
-  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
   NavilotApp app;
   app.show();
   ASSERT_EQ(::unlink(path("AOLLISTE.TXT").c_str()), 0);
   app.main().ExitItemClick();
   EXPECT_FALSE(app.main().isVisible());
   EXPECT_TRUE(ui.boxes().empty());
-  EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + rec("Abc", "ABC"));
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + providerRecord("Abc", "ABC"));
 }
 
 // ---------------------------------------------------------------- AOLNEU.TXT
@@ -140,7 +141,7 @@ class HostileImport : public HostileFiles {
  protected:
   void SetUp() override {
     dir.write("NVCONFIG.INI", kNoSplash);
-    dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Mitte", "MITTE"));
+    dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Mitte", "MITTE"));
     app = std::make_unique<NavilotApp>();
   }
   // The import command, OK pressed (after `before`); the names of the table afterwards.
@@ -159,9 +160,12 @@ class HostileImport : public HostileFiles {
 };
 
 TEST_F(HostileImport, ContentsAreReadLeniently) {
-  const std::vector<Lines> names = {
-      {std::string("A\0b", 3), "Mitte"}, {kLongName, "Mitte"}, {"A\rA:K", "Mitte"}, {"A\x1a", "Mitte"},
-      {"", "Mitte"}, {"", "Mitte"}};
+  const std::vector<Lines> names = {{std::string("A\0b", 3), "Mitte"},
+                                    {kLongName, "Mitte"},
+                                    {"A\rA:K", "Mitte"},
+                                    {"A\x1a", "Mitte"},
+                                    {"", "Mitte"},
+                                    {"", "Mitte"}};
   for (std::size_t i = 0; i < kContents.size(); ++i) {
     SCOPED_TRACE(kContents[i].what);
     SetUp();
@@ -194,16 +198,19 @@ TEST_F(HostileFiles, SettingsContentsAreReadAndOtherLinesKept) {
   const std::string section = "[KONFIGURATION]";
   const std::vector<Expected> expected = {
       {std::string("A\0b", 3), crlf({section, std::string("Decoderverzeichnis=A\0b", 22), "Splash-Anzeige=True"})},
-      {"A" + std::string(254, 'x'), crlf({section, "Decoderverzeichnis=A" + std::string(254, 'x'), "Splash-Anzeige=True"})},
+      {"A" + std::string(254, 'x'),
+       crlf({section, "Decoderverzeichnis=A" + std::string(254, 'x'), "Splash-Anzeige=True"})},
       {"", crlf({section + "\rDecoderverzeichnis=A", "Decoderverzeichnis=", "Splash-Anzeige=True"})},
       {"A\x1a", crlf({section, "Decoderverzeichnis=A\x1a", "Splash-Anzeige=True"})},
       {"", crlf({"Decoderverzeichnis=A", "", section, "Decoderverzeichnis=", "Splash-Anzeige=True"})},
       {"", crlf({section, "Decoderverzeichnis=", "Splash-Anzeige=True"})},
   };
-  const std::vector<std::string> files = {
-      crlf({section, std::string("Decoderverzeichnis=A\0b", 22)}), crlf({section, "Decoderverzeichnis=A" + kMegabyte}),
-      section + "\rDecoderverzeichnis=A\r\n", crlf({section, "Decoderverzeichnis=A\x1a"}), crlf({"Decoderverzeichnis=A"}),
-      crlf({section})};
+  const std::vector<std::string> files = {crlf({section, std::string("Decoderverzeichnis=A\0b", 22)}),
+                                          crlf({section, "Decoderverzeichnis=A" + kMegabyte}),
+                                          section + "\rDecoderverzeichnis=A\r\n",
+                                          crlf({section, "Decoderverzeichnis=A\x1a"}),
+                                          crlf({"Decoderverzeichnis=A"}),
+                                          crlf({section})};
   for (std::size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(kContents[i].what);
     test::ProgramDir here;
@@ -219,7 +226,7 @@ TEST_F(HostileFiles, SettingsContentsAreReadAndOtherLinesKept) {
 }
 
 TEST_F(HostileFiles, SettingsThatAreADirectoryCannotBeWritten) {
-  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
   makeDirectory("NVCONFIG.INI");
   NavilotApp app;
   app.show();
@@ -245,7 +252,7 @@ TEST_F(HostileFiles, SettingsThatWentAwayAreWrittenAnew) {
 // ---------------------------------------------------------------- goto.ini
 
 TEST_F(HostileFiles, SpeedDialFileThatIsADirectoryCannotBeCreated) {
-  dir.write("AOLLISTE.TXT", kDatabaseHeader + rec("Abc", "ABC"));
+  dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
   dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=" + path("aol"), "Splash-Anzeige=False"}));
   makeDirectory("aol");
   makeDirectory("aol/goto.ini");

@@ -29,18 +29,14 @@ namespace {
 
 using test::cp;
 using test::crlf;
-
-std::string record(const std::string& name, const std::string& keywords, const std::string& categories = "",
-                   const std::string& region = "D", const std::string& info = "", const std::string& profile = "") {
-  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:", "P:" + profile, ""});
-}
+using test::providerRecord;
 
 const std::string kHeader = crlf({"[AOL-DATEN]"});
 
 std::string sampleDatabase() {
-  return kHeader + record("Abendzeitung", "AZ;ABENDZEITUNG", "MEZE", "D", "Tageszeitung", "STANDARD ") +
-         record("Bahn", "BAHN", "RE", "D", "Fahrplan") + record(cp("Ärzte-Zeitung"), "AERZTE", "GEZE") +
-         record("adac", "ADAC", "AURE", "D", "", "AUTO ");
+  return kHeader + providerRecord("Abendzeitung", "AZ;ABENDZEITUNG", "MEZE", "D", "Tageszeitung", "", "STANDARD ") +
+         providerRecord("Bahn", "BAHN", "RE", "D", "Fahrplan") + providerRecord(cp("Ärzte-Zeitung"), "AERZTE", "GEZE") +
+         providerRecord("adac", "ADAC", "AURE", "D", "", "", "AUTO ");
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -172,7 +168,8 @@ TEST_F(MainWindowTest, ExitWritesBothFilesAsTheProgramWritesThem) {
   app.show();
   app.main().ExitItemClick();
   EXPECT_FALSE(app.main().isVisible());
-  EXPECT_EQ(dir.read("aolliste.txt"), kHeader + record("Abc", "K", "", "") + record("Def", "", "", "", "", "X"));
+  EXPECT_EQ(dir.read("aolliste.txt"),
+            kHeader + providerRecord("Abc", "K", "", "") + providerRecord("Def", "", "", "", "", "", "X"));
   EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False", "Decoderverzeichnis="}));
   EXPECT_EQ(dir.files(), (std::vector<std::string>{"NVCONFIG.INI", "aolliste.txt"}));
 }
@@ -215,10 +212,10 @@ TEST_F(MainWindowTest, FailedSaveShowsTheErrorKeepsTheFileAndTheProgramRuns) {
 
 // A database of several write blocks, so that every write of the save can fail.
 std::string severalBlocks(const std::string& firstInfo) {
-  std::string db = kHeader + record("Aachener Nachrichten", "AN", "MEZE", "D", firstInfo);
+  std::string db = kHeader + providerRecord("Aachener Nachrichten", "AN", "MEZE", "D", firstInfo);
   for (int i = 0; i < 3000; ++i) {
     const std::string n = std::to_string(10000 + i);
-    db += record(std::string("Anbieter Nummer ") + n, std::string("K") + n);
+    db += providerRecord(std::string("Anbieter Nummer ") + n, std::string("K") + n);
   }
   return db;
 }
@@ -287,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFaultTest, ::testing::ValuesIn(test::eve
 
 TEST_F(MainWindowTest, DatabaseReadOnlyPartlyIsNotOverwritten) {
   std::string big = kHeader;
-  for (int i = 0; i < 3000; ++i) big += record("Anbieter Nummer " + std::to_string(i), "K");
+  for (int i = 0; i < 3000; ++i) big += providerRecord("Anbieter Nummer " + std::to_string(i), "K");
   dir.write("AOLLISTE.TXT", big);
   faults::arm(faults::Step::Read, 2, EIO);
   NavilotApp app;
@@ -339,7 +336,9 @@ TEST(HelpViewer, ShowsTopicsAndSaysWhenTheFileIsMissing) {
   help::HelpWindow viewer(nullptr);
   EXPECT_FALSE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
   EXPECT_TRUE(viewer.shownText().contains("NAVILOT.HLP wurde nicht gefunden"));
-  dir.write("NAVILOT.HLP", "<html><body><a name=\"contents\"></a><h1>Inhalt</h1><a name=\"topic-1\"></a><h2>Kurzwahl</h2></body></html>");
+  dir.write(
+      "NAVILOT.HLP",
+      "<html><body><a name=\"contents\"></a><h1>Inhalt</h1><a name=\"topic-1\"></a><h2>Kurzwahl</h2></body></html>");
   EXPECT_TRUE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
   EXPECT_TRUE(viewer.shownText().contains("Kurzwahl"));
 }

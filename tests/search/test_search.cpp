@@ -21,21 +21,24 @@ namespace {
 
 using test::cp;
 using test::crlf;
-
-std::string record(const std::string& name, const std::string& keywords, const std::string& categories = "",
-                   const std::string& region = "", const std::string& info = "", const std::string& profile = "") {
-  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:", "P:" + profile, ""});
-}
+using test::providerRecord;
 
 TEST(Keywords, ShortestAndFurther) {
   struct Case {
     std::string k, min, further;
   };
   const Case cases[] = {
-      {"ZDF;ARD;3SAT", "ZDF", "ARD; 3SAT"}, {"ARD;ZDF", "ARD", "ZDF"},        {"ARD;ZDF;3SAT", "ARD", "ZDF; 3SAT"},
-      {"3SAT;ZDF", "ZDF", "3SAT"},           {"COMPUTER;COMP", "COMP", "COMPUTER"}, {"SOLO", "SOLO", ""},
-      {"", "", ""},                          {"A;;B", "B", "A; "},           {";X", "X", ""},
-      {" LEAD;LONGER", " LEAD", "LONGER"},   {"LONGER; LEAD", " LEAD", "LONGER"},
+      {"ZDF;ARD;3SAT", "ZDF", "ARD; 3SAT"},
+      {"ARD;ZDF", "ARD", "ZDF"},
+      {"ARD;ZDF;3SAT", "ARD", "ZDF; 3SAT"},
+      {"3SAT;ZDF", "ZDF", "3SAT"},
+      {"COMPUTER;COMP", "COMP", "COMPUTER"},
+      {"SOLO", "SOLO", ""},
+      {"", "", ""},
+      {"A;;B", "B", "A; "},
+      {";X", "X", ""},
+      {" LEAD;LONGER", " LEAD", "LONGER"},
+      {"LONGER; LEAD", " LEAD", "LONGER"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetMinKennwort(c.k), c.min) << c.k;
@@ -57,14 +60,16 @@ TEST(ResultLine, NameColumnThenShortestKeyword) {
 
 // A table in which each criterion finds something different.
 std::string searchDatabase() {
-  return crlf({"[AOL-DATEN]"}) + record("Abend", "AZ", "MEZE", "D", "Zeitung am Abend") +
-         record(cp("ärger"), "AERGER", "GERE", "D", "") + record(cp("Öko-Test"), "OEKO", "UW", "D", "") +
-         record("ZDF online", "ZDF;ZDFONLINE", "ME", "D", "Fernsehen", "STANDARD ") +
-         record("ZDF Sport", "SPORT", "SP", "D", cp("Tore und Ergebnisse"), "AUTOS ") +
-         record("1. FC Musterstadt", "FC", "SPVB", "D") + record(" Blank", "BL", "", "U") +
-         record(cp("ßtadt"), "SS", "ST", "J") + record(cp("Éclair"), "ECL", "BIME", "F", "") +
-         record("Computerwoche", "CW", "COZE", "A", "", "AUTO STANDARD ") + record("Neu GmbH", "NEU", "CO NE ", "D") +
-         record("Nur Name", "", "", "D") + record("", "NURKENNWORT", "", "D") + record("", "", "", "");
+  return crlf({"[AOL-DATEN]"}) + providerRecord("Abend", "AZ", "MEZE", "D", "Zeitung am Abend") +
+         providerRecord(cp("ärger"), "AERGER", "GERE", "D", "") +
+         providerRecord(cp("Öko-Test"), "OEKO", "UW", "D", "") +
+         providerRecord("ZDF online", "ZDF;ZDFONLINE", "ME", "D", "Fernsehen", "", "STANDARD ") +
+         providerRecord("ZDF Sport", "SPORT", "SP", "D", cp("Tore und Ergebnisse"), "", "AUTOS ") +
+         providerRecord("1. FC Musterstadt", "FC", "SPVB", "D") + providerRecord(" Blank", "BL", "", "U") +
+         providerRecord(cp("ßtadt"), "SS", "ST", "J") + providerRecord(cp("Éclair"), "ECL", "BIME", "F", "") +
+         providerRecord("Computerwoche", "CW", "COZE", "A", "", "", "AUTO STANDARD ") +
+         providerRecord("Neu GmbH", "NEU", "CO NE ", "D") + providerRecord("Nur Name", "", "", "D") +
+         providerRecord("", "NURKENNWORT", "", "D") + providerRecord("", "", "", "");
 }
 
 // Types text as key events, umlauts included (QTest's own key clicks take ASCII only).
@@ -253,7 +258,8 @@ TEST_F(SearchTest, HourglassExceptWhileTyping) {
 // A table long enough that events posted at the start arrive while the walk runs.
 std::string longDatabase(int n) {
   std::string db = crlf({"[AOL-DATEN]"});
-  for (int i = 0; i < n; ++i) db += record((i % 2 ? "Beta " : "Alpha ") + std::to_string(i), "K" + std::to_string(i % 7));
+  for (int i = 0; i < n; ++i)
+    db += providerRecord((i % 2 ? "Beta " : "Alpha ") + std::to_string(i), "K" + std::to_string(i % 7));
   return db;
 }
 

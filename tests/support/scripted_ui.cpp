@@ -71,6 +71,13 @@ std::string crlf(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::string providerRecord(const std::string& name, const std::string& keywords, const std::string& categories,
+                   const std::string& region, const std::string& info, const std::string& gField,
+                   const std::string& profile) {
+  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:" + gField,
+               "P:" + profile, ""});
+}
+
 std::string cp(const std::string& utf8) { return ansi::fromUtf8(utf8); }
 
 }  // namespace navilot::test
