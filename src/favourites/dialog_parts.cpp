@@ -65,17 +65,23 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
   return row;
 }
 
+void layOutDialog(QDialog& dialog, QWidget* panel, QLayout* fields, std::initializer_list<QPushButton*> buttons) {
+  for (QPushButton* b : buttons) b->setAutoDefault(false);
+  (*buttons.begin())->setDefault(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (panel) layout->addWidget(panel);
+  layout->addLayout(fields);
+  layout->addSpacing(8);
+  layout->addLayout(buttonRow(buttons));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void layOutProfileChoice(QDialog& dialog, const QString& label, QComboBox* box, QPushButton* ok, QPushButton* cancel) {
   box->setMinimumWidth(160);
   auto* row = new QHBoxLayout;
   row->addWidget(labelFor(&dialog, label, box));
   row->addWidget(box, 1);
-  ok->setDefault(true);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addLayout(row);
-  layout->addSpacing(8);
-  layout->addLayout(buttonRow({ok, cancel}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layOutDialog(dialog, nullptr, row, {ok, cancel});
 }
 
 std::string selectedProfile(const QComboBox& box) {

@@ -50,6 +50,11 @@ QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
 // The dialog's buttons, right-aligned in this order.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 
+// A dialog's layout from top to bottom: the panel (may be null), the fields, and the
+// buttons right-aligned; the first button is the default one (Enter), the others never
+// take Enter; the dialog keeps the size of its contents.
+void layOutDialog(QDialog& dialog, QWidget* panel, QLayout* fields, std::initializer_list<QPushButton*> buttons);
+
 // The whole of a small profile choice: the label beside the list, OK (default) and
 // Abbruch (Esc) under it, the dialog's size fixed.
 void layOutProfileChoice(QDialog& dialog, const QString& label, QComboBox* box, QPushButton* ok, QPushButton* cancel);

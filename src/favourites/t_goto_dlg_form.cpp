@@ -35,15 +35,8 @@ TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
   row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit));
   row->addWidget(DirectoryEdit, 1);
 
-  OKButton->setDefault(true);
   setCancelButton(CancelButton);
-  HelpButton->setAutoDefault(false);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(row);
-  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton, HelpButton}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  dialog_parts::layOutDialog(*this, panel, row, {OKButton, CancelButton, HelpButton});
 
   connect(OKButton, &QPushButton::clicked, this, &TGotoDlgForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TGotoDlgForm::CancelButtonClick);

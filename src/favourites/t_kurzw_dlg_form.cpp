@@ -39,15 +39,8 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
   fields->addWidget(DirectoryEdit, 1, 1);
   fields->setColumnStretch(1, 1);
 
-  OKButton->setDefault(true);
   setCancelButton(CancelButton);
-  HelpButton->setAutoDefault(false);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(fields);
-  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton, HelpButton}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  dialog_parts::layOutDialog(*this, panel, fields, {OKButton, CancelButton, HelpButton});
 
   connect(OKButton, &QPushButton::clicked, this, &TKurzwDlgForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TKurzwDlgForm::CancelButtonClick);
