@@ -6,6 +6,7 @@
 #include "install/setup_script.h"
 #include "install/t_install_form.h"
 #include "platform/ansi.h"
+#include "platform/dos.h"
 
 namespace navilot::install {
 namespace {
@@ -18,8 +19,10 @@ std::string createGroup(const std::string& group) { return "[CreateGroup(" + dde
 
 std::string showGroup(const std::string& group) { return "[ShowGroup(" + dde::quoted(group) + ",1)]" + std::string(kCommandEnd); }
 
+// The item's command line quotes a path with blanks, as long file names are written, so
+// that Program Manager does not take its second half for an argument.
 std::string addItem(const std::string& path, const std::string& title, char iconIndex) {
-  return "[AddItem(" + dde::quoted(path) + "," + dde::quoted(title) + "," + dde::quoted(path) + "," +
+  return "[AddItem(" + dde::quoted(dos::commandLineOf(path)) + "," + dde::quoted(title) + "," + dde::quoted(path) + "," +
          std::string(1, iconIndex) + ",)]" + std::string(kCommandEnd);
 }
 

@@ -144,18 +144,6 @@ std::map<int, std::string> itemFiles(const std::string& data, const std::string&
   return out;
 }
 
-std::vector<std::string> words(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t end = std::min(text.find(' ', i), text.size());
-    if (end > i) out.emplace_back(text.substr(i, end - i));
-    i = end;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::optional<ProgramManager> ProgramManager::start() {
@@ -207,7 +195,8 @@ bool ProgramManager::showGroup(const std::string& name) {
 
 bool ProgramManager::addItem(const Command& c) {
   if (groupId_.empty() || c.args.empty()) return false;
-  std::vector<std::string> command = words(c.args[0]);
+  // The command line is a DOS one: a program path with blanks stands in quotes.
+  std::vector<std::string> command = dos::commandLineWords(c.args[0]);
   if (command.empty()) return false;
   auto program = dos::hostPathOf(command[0]);
   if (!program) return false;

@@ -116,6 +116,12 @@ void messageBeep(Sound sound);
 // Test seam: with a recorder set, sounds are recorded instead of played.
 void setSoundRecorder(std::function<void(Sound)> recorder);
 
+// The words of a DOS command line, split at blanks. A word in double quotes keeps its
+// blanks (long file names are written so), a doubled quote in it standing for one.
+std::vector<std::string> commandLineWords(std::string_view commandLine);
+// The command line of a program path: quoted when the path holds a blank or a quote.
+std::string commandLineOf(std::string_view programPath);
+
 // Starts a program by its DOS command line (program path, then arguments after a
 // blank) without a shell and without waiting; does nothing when the program does not
 // exist. True when the program was started.

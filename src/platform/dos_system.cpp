@@ -27,20 +27,40 @@ Starter& starter() {
   return s;
 }
 
-std::vector<std::string> splitArguments(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > i) out.emplace_back(text.substr(i, end - i));
-    i = end;
-  }
-  return out;
-}
 
 }  // namespace
+
+std::vector<std::string> commandLineWords(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i == text.size()) return out;
+    std::string word;
+    bool quoted = false;
+    for (; i < text.size() && (quoted || text[i] != ' '); ++i) {
+      if (text[i] != '"') {
+        word += text[i];
+      } else if (quoted && i + 1 < text.size() && text[i + 1] == '"') {
+        word += text[++i];
+      } else {
+        quoted = !quoted;
+      }
+    }
+    out.push_back(std::move(word));
+  }
+}
+
+std::string commandLineOf(std::string_view programPath) {
+  // A quote of the path itself would otherwise be read as quoting.
+  if (programPath.find_first_of(" \"") == std::string_view::npos) return std::string(programPath);
+  std::string out = "\"";
+  for (char c : programPath) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
 
 std::string windowsDirectory() { return kWindowsDirectory; }
 
@@ -64,7 +84,7 @@ void messageBeep(Sound sound) {
 void setSoundRecorder(std::function<void(Sound)> recorder) { soundRecorder() = std::move(recorder); }
 
 bool startProgram(std::string_view dosCommandLine) {
-  std::vector<std::string> words = splitArguments(dosCommandLine);
+  std::vector<std::string> words = commandLineWords(dosCommandLine);
   if (words.empty()) return false;
   auto host = hostPathOf(words.front());
   struct stat st {};

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "install/installer_fixture.h"
+#include "support/desktop_entry.h"
 
 namespace navilot::install::test {
 namespace {
@@ -73,6 +74,43 @@ TEST_F(InstallPass, AFullPassCopiesExpandsMakesTheGroupAndStartsTheFollowOnSetup
   main().CancelButton->click();  // "&Ende" ends without a question
   EXPECT_FALSE(main().isVisible());
   EXPECT_TRUE(ui_.formsShown() == std::vector<std::string>{"navilot::install::tInstallForm"});
+}
+
+// The installer makes directories with blanks; the menu entry must still start the
+// program it installed there.
+TEST_F(InstallPass, TheMenuEntryStartsTheInstalledProgramInADirectoryWithBlanks) {
+  struct Case {
+    const char* sourceDir;
+    const char* target;  // empty: the proposed one
+    const char* item;    // the item path as the installer knows it (UTF-8)
+    const char* hostDir;
+  } cases[] = {
+      {"NAVLOT10", "C:\\MEINE PROGRAMME\\NAVILOT", "C:\\MEINE PROGRAMME\\NAVILOT\\NAVILOT.EXE", "c/MEINE PROGRAMME/NAVILOT"},
+      {"navi ärger", "", "C:\\WINDOWS\\NAVI ÄRGER\\NAVILOT.EXE", "c/WINDOWS/NAVI ÄRGER"},
+  };
+  for (const auto& c : cases) {
+    auto lines = exampleScript();
+    lines[1] = cp(std::string("SOURCEDIR=") + c.sourceDir);
+    script(lines);
+    medium("NAVILOT.EXE", "program");
+    medium("AOLLISTE.TXT", "list");
+    commands_.clear();
+    start();
+    install(c.target);
+    const std::string item = cp(c.item);
+    ASSERT_EQ(commands_.size(), 3u) << c.item;
+    EXPECT_EQ(commands_[2], "[AddItem(\"\"\"" + item + "\"\"\",\"Navilot\",\"" + item + "\",0,)]\r\n")
+        << "the command line carries the path whole";
+    const std::string file = world_.host("xdg-data/applications/navilot-navilot-1.desktop");
+    auto exec = navilot::test::unescapedString(navilot::test::desktopEntryValue(file, "Exec").value_or(""));
+    ASSERT_TRUE(exec) << c.item;
+    EXPECT_EQ(navilot::test::execArguments(*exec), std::vector<std::string>{world_.host(std::string(c.hostDir) + "/NAVILOT.EXE")});
+    EXPECT_EQ(world_.read(std::string(c.hostDir) + "/NAVILOT.EXE"), "program");
+    EXPECT_EQ(navilot::test::unescapedString(navilot::test::desktopEntryValue(file, "Path").value_or("")), world_.host(std::string(c.hostDir) + "/"));
+    EXPECT_EQ(navilot::test::desktopFileComplaints(file), "");
+    installer_.reset();
+    std::system(("rm -rf '" + world_.host("xdg-data/applications") + "'").c_str());
+  }
 }
 
 TEST_F(InstallPass, StartedAgainTheSameDirectoryBringsTheQuestion) {

@@ -11,9 +11,12 @@
 #include "platform/dde.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
+#include "support/desktop_entry.h"
 
 namespace navilot::dde {
 namespace {
+
+using test::unescapedString;
 
 TEST(DdeParse, QuotedArgumentsAreText) {
   struct Case {
@@ -127,6 +130,32 @@ TEST_F(ProgMan, NamesAreEscapedAndFileNamesReduced) {
   EXPECT_NE(menu.find("<Name>Spiele &amp; &lt;Spaß&gt;, (alt) [1]</Name>"), std::string::npos) << menu;
   EXPECT_EQ(read(data_ + "/desktop-directories/navilot-spiele-spa-alt-1.directory"),
             "[Desktop Entry]\nType=Directory\nName=Spiele & <Spaß>, (alt) [1]\nIcon=folder\n");
+}
+
+// A launcher reading the entry back by the desktop entry standard starts the program
+// the item names, from its own directory, whatever its path holds.
+TEST_F(ProgMan, TheItemStartsItsProgramWhateverItsPathHolds) {
+  const std::string root = root_ + "/drive\\ d";
+  ::mkdir(root.c_str(), 0755);
+  dos::mapDrive('D', root);
+  for (const char* dir : {"MEINE PROGRAMME", "navi ärger", "Say \"Hi\" now", "100% $HOME `x`", "a;b&c|d*e?f#g(h)'i'<j>~k",
+                          "quote\"only"}) {
+    const std::string hostDir = root + "/" + dir;
+    ::mkdir(hostDir.c_str(), 0755);
+    const std::string program = "D:\\" + ansi::fromUtf8(dir) + "\\NAVILOT.EXE";
+    Conversation progman(kProgramManagerService);
+    ASSERT_TRUE(progman.open());
+    ASSERT_TRUE(progman.execute("[CreateGroup(\"G\")][AddItem(" + dde::quoted(dos::commandLineOf(program)) + ",\"N\"," +
+                                dde::quoted(program) + ",0,)]"))
+        << dir;
+    const std::string file = data_ + "/applications/navilot-g-1.desktop";
+    auto exec = unescapedString(test::desktopEntryValue(file, "Exec").value_or(""));
+    ASSERT_TRUE(exec) << dir;
+    EXPECT_EQ(test::execArguments(*exec), std::vector<std::string>{hostDir + "/NAVILOT.EXE"}) << *exec;
+    EXPECT_EQ(unescapedString(test::desktopEntryValue(file, "Path").value_or("")), hostDir + "/") << dir;
+    EXPECT_EQ(test::desktopFileComplaints(file), "") << dir;
+    ::unlink(file.c_str());
+  }
 }
 
 TEST_F(ProgMan, ControlCharactersStayOutOfTheMenuFile) {

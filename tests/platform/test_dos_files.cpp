@@ -137,6 +137,25 @@ TEST_F(DosFiles, ProgramNamesGetExecuteBits) {
   for (const auto& c : cases) EXPECT_EQ(programFileMode(c.name, c.mode), c.expected) << c.name;
 }
 
+TEST(DosCommandLine, AQuotedWordKeepsItsBlanks) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"  A.EXE  /Q ", {"A.EXE", "/Q"}},
+      {"\"C:\\MEINE PROGRAMME\\A.EXE\" x", {"C:\\MEINE PROGRAMME\\A.EXE", "x"}},
+      {"\"C:\\SAY \"\"HI\"\"\\A.EXE\"", {"C:\\SAY \"HI\"\\A.EXE"}},
+      {"\"\"", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(commandLineWords(c.line), c.words) << c.line;
+  for (const char* path : {"C:\\NAVLOT10\\NAVILOT.EXE", "C:\\MEINE PROGRAMME\\NAVILOT.EXE", "C:\\A\"B\\X.EXE",
+                           "C:\\A \"B\" C\\X.EXE"}) {
+    EXPECT_EQ(commandLineWords(commandLineOf(path)), std::vector<std::string>{path}) << path;
+  }
+  EXPECT_EQ(commandLineOf("C:\\NAVLOT10\\NAVILOT.EXE"), "C:\\NAVLOT10\\NAVILOT.EXE") << "quoted only where needed";
+}
+
 TEST_F(DosFiles, StartsOnlyExistingProgramsAndRecordsSounds) {
   std::vector<std::string> started;
   setProgramStarter([&](const std::string& host, const std::vector<std::string>& args) {
@@ -149,6 +168,11 @@ TEST_F(DosFiles, StartsOnlyExistingProgramsAndRecordsSounds) {
   writeFile("a/disk1/Setup.exe");
   EXPECT_TRUE(startProgram("\\DISK1\\SETUP.EXE /Q"));
   EXPECT_EQ(started, (std::vector<std::string>{root_ + "/a/disk1/Setup.exe", "/Q"}));
+
+  writeFile("a/disk1/Mein Setup.exe");
+  started.clear();
+  EXPECT_TRUE(startProgram(commandLineOf("\\DISK1\\MEIN SETUP.EXE") + " /Q \"a b\""));
+  EXPECT_EQ(started, (std::vector<std::string>{root_ + "/a/disk1/Mein Setup.exe", "/Q", "a b"}));
 
   std::vector<Sound> sounds;
   setSoundRecorder([&](Sound s) { sounds.push_back(s); });
