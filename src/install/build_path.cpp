@@ -1,5 +1,7 @@
 #include "install/build_path.h"
 
+#include <cctype>
+
 #include "install/install_texts.h"
 #include "install/install_ui.h"
 #include "platform/ansi.h"
@@ -44,13 +46,20 @@ bool BuildPath(const std::string& target) {
     say(dos::Sound::Hand, BoxKind::Error, ansi::fromUtf8(texts::kNoTargetDrive), {kCancel});
     return false;
   }
-  const std::string noted = dos::currentPath();
   // Every way out goes back to where the installer was, so the follow-on setup is
-  // still looked for on the medium.
+  // still looked for on the medium; the target drive gets its own current directory
+  // back as well, or a target relative to it ("C:NEU") would name a directory below
+  // the one just made.
   struct SetBack {
-    const std::string& dir;
-    ~SetBack() { dos::changeDirectory(dir); }
-  } setBack{noted};
+    std::string start = dos::currentPath();
+    std::string target;
+    ~SetBack() {
+      if (!target.empty()) dos::changeDirectory(target);
+      dos::changeDirectory(start);
+    }
+  } setBack;
+  const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(target[0])));
+  if (dos::driveRoot(drive)) setBack.target = std::string{drive, ':'} + dos::currentDirectory(drive);
 
   if (target.size() == 2) {
     dos::changeDirectory(target);

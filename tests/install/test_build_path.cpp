@@ -52,6 +52,7 @@ TEST_P(BuildPathCase, MakesTheTargetAndSetsTheDirectoryBack) {
   }
   for (const char* d : c.made) EXPECT_TRUE(world.exists(std::string("c/") + d)) << d;
   EXPECT_EQ(dos::currentPath(), "A:\\") << "the installer is back on its medium";
+  EXPECT_EQ(dos::currentDirectory('C'), "\\WINDOWS") << "a relative target still names the directory made";
 }
 
 INSTANTIATE_TEST_SUITE_P(

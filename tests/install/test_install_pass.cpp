@@ -113,6 +113,21 @@ TEST_F(InstallPass, TheMenuEntryStartsTheInstalledProgramInADirectoryWithBlanks)
   }
 }
 
+TEST_F(InstallPass, ATargetRelativeToTheDrivesDirectoryGetsTheFiles) {
+  script(exampleScript());
+  medium("NAVILOT.EXE", "program");
+  medium("AOLLISTE.TXT", "list");
+  start();
+  install("C:NEU");
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopied});
+  EXPECT_EQ(world_.read("c/NEU/NAVILOT.EXE"), "program");
+  EXPECT_FALSE(world_.exists("c/NEU/NEU"));
+  EXPECT_EQ(commands_.back(), addItem("C:NEU\\NAVILOT.EXE", "Navilot", '0'));
+  auto exec = navilot::test::unescapedString(
+      navilot::test::desktopEntryValue(world_.host("xdg-data/applications/navilot-navilot-1.desktop"), "Exec").value_or(""));
+  EXPECT_EQ(navilot::test::execArguments(exec.value_or("")), std::vector<std::string>{world_.host("c/NEU/NAVILOT.EXE")});
+}
+
 TEST_F(InstallPass, StartedAgainTheSameDirectoryBringsTheQuestion) {
   script(exampleScript());
   medium("NAVILOT.EXE", "v1");
