@@ -31,6 +31,14 @@ class UpperCaseValidator : public ansi::AnsiValidator {
   }
 };
 
+// Whether two DOS paths name the same drive. A target on the medium's drive would
+// overwrite the medium's packed files with the expanded ones, whatever directory it
+// names there.
+bool onOneDrive(const std::string& a, const std::string& b) {
+  auto drive = [](const std::string& p) { return p.size() >= 2 && p[1] == ':' ? UpCaseAnsi(p.substr(0, 1)) : ""; };
+  return !drive(a).empty() && drive(a) == drive(b);
+}
+
 }  // namespace
 
 tInstallForm::tInstallForm(InstallerValues& values, QWidget* parent) : Form(parent), values_(values) {
@@ -188,7 +196,7 @@ void tInstallForm::StartButtonClick() {
     return;
   }
   const std::string source = ansi::fromQString(Label2->text());
-  if (UpCaseAnsi(source + "\\") == UpCaseAnsi(text(Edit1) + "\\")) {
+  if (UpCaseAnsi(source + "\\") == UpCaseAnsi(text(Edit1) + "\\") || onOneDrive(source, text(Edit1))) {
     say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kSameDirectories), {kCancel});
     done = 0;
     return;

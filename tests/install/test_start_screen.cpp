@@ -192,8 +192,16 @@ TEST_F(StartScreen, RefusedChoicesShowTheirMessageAndReturn) {
        "Eine Gruppe kann nur angelegt werden, wenn\ngleichzeitig auch die Programme installiert\n              werden!"},
       {"source equals target", [](tInstallForm& f) { f.Edit1->setText("a:"); },
        "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!"},
+      {"the medium's root", [](tInstallForm& f) { f.Edit1->setText("A:\\"); },
+       "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!"},
+      {"a directory on the medium", [](tInstallForm& f) { f.Edit1->setText("a:\\NEU"); },
+       "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!"},
+      {"relative on the medium", [](tInstallForm& f) { f.Edit1->setText("A:NEU"); },
+       "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!"},
   };
   script(exampleScript());
+  medium("NAVILOT.EXE", "program");
+  medium("AOLLISTE.TXT", "packed");
   for (const auto& c : cases) {
     start();
     startPass([&](tInstallForm& f) {
@@ -209,6 +217,8 @@ TEST_F(StartScreen, RefusedChoicesShowTheirMessageAndReturn) {
     EXPECT_EQ(messages::buttonText(Button::CancelAmp), "&Abbruch");
     EXPECT_EQ(world_.sounds(), std::vector<dos::Sound>{dos::Sound::Asterisk});
     EXPECT_FALSE(world_.exists("c/WINDOWS/NAVLOT10"));
+    EXPECT_EQ(world_.read("a/AOLLISTE.TXT"), "packed") << c.name;
+    EXPECT_FALSE(world_.exists("a/NEU")) << c.name;
     ui_.clearBoxes();
     world_.sounds().clear();
     installer_.reset();
