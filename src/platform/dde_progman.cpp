@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <map>
@@ -40,6 +42,30 @@ std::string applicationsDir(const std::string& data) { return data + "/applicati
 std::string directoriesDir(const std::string& data) { return data + "/desktop-directories"; }
 std::string menusDir(const std::string& config) { return config + "/menus/applications-merged"; }
 
+// A group's file names are the prefix, its id and at most "-NNNNNN.desktop"; the id
+// is cut well below the host's 255 bytes, so that any name fits, a temporary name
+// beside the file too.
+constexpr std::size_t kMaxGroupId = 64;
+constexpr std::size_t kCutIdHash = 8;  // hex digits of the whole name's hash after a cut
+
+// FNV-1a: the same on every build, so a second installation finds its group again.
+std::uint32_t nameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+// An id cut to its length; the hash of the whole name keeps two long names that
+// begin alike apart.
+std::string cutId(std::string id, std::string_view name) {
+  if (id.size() <= kMaxGroupId) return id;
+  id.resize(kMaxGroupId - kCutIdHash - 1);
+  while (!id.empty() && id.back() == '-') id.pop_back();
+  char hash[kCutIdHash + 1];
+  std::snprintf(hash, sizeof hash, "%08x", nameHash(name));
+  return id + "-" + hash;
+}
+
 // A group name as it may stand in a file name: lower-case letters and digits, every
 // other run of characters one "-".
 std::string groupIdOf(std::string_view name) {
@@ -53,11 +79,28 @@ std::string groupIdOf(std::string_view name) {
     }
   }
   while (!id.empty() && id.back() == '-') id.pop_back();
-  return id.empty() ? "gruppe" : id;
+  return id.empty() ? "gruppe" : cutId(std::move(id), name);
+}
+
+// Control characters other than the escaped ones may not stand in a desktop entry's
+// value, raw or escaped (C0, DEL and the C1 range, which UTF-8 writes as C2 80 to C2 9F).
+std::string withoutControls(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+      ++i;
+      continue;
+    }
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) continue;
+    out += utf8[i];
+  }
+  return out;
 }
 
 // A string value of a desktop entry.
-std::string entryValue(std::string_view utf8) {
+std::string entryValue(std::string_view value) {
+  const std::string utf8 = withoutControls(value);
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     char c = utf8[i];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <algorithm>
 #include <sys/stat.h>
@@ -355,6 +356,20 @@ TEST_F(InstallPass, GroupNamesAreTextEvenWithCommasAndBrackets) {
   EXPECT_EQ(world_.read("xdg-data/desktop-directories/navilot-neu-x-deletegroup-navilot-a.directory"),
             "[Desktop Entry]\nType=Directory\nName=Neu,  (x)] [DeleteGroup(Navilot)] \\\\a\nIcon=folder\n");
   EXPECT_TRUE(world_.exists("xdg-data/applications/navilot-neu-x-deletegroup-navilot-a-1.desktop"));
+}
+
+TEST_F(InstallPass, ALongGroupNameStillMakesTheGroup) {
+  const std::string group(240, 'G');
+  script({"[SIZE]", "0", "[GROUP]", group, "[ICON]", "Navilot, NAVILOT.EXE, 0"});
+  start();
+  install();
+  EXPECT_TRUE(ui_.boxTexts().empty()) << ui_.boxTexts().front();
+  ASSERT_EQ(commands_.size(), 3u);
+  EXPECT_EQ(commands_[0], "[CreateGroup(\"" + group + "\")]\r\n");
+  auto menus = QDir(QString::fromStdString(world_.host("xdg-config/menus/applications-merged"))).entryList(QDir::Files);
+  ASSERT_EQ(menus.size(), 1);
+  EXPECT_NE(world_.read("xdg-config/menus/applications-merged/" + menus[0].toStdString()).find("<Name>" + group + "</Name>"),
+            std::string::npos);
 }
 
 TEST_F(InstallPass, AnEmptyGroupNameTakesTheDefault) {

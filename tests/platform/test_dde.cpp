@@ -169,6 +169,44 @@ TEST_F(ProgMan, ControlCharactersStayOutOfTheMenuFile) {
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
+TEST_F(ProgMan, ControlCharactersStayOutOfTheEntries) {
+  Conversation progman(kProgramManagerService);
+  ASSERT_TRUE(progman.open());
+  const std::string controls("A\x01" "B\x1b" "C\x7f" "D\x81" "E\0F\tG", 13);
+  ASSERT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(controls) + ")][AddItem(\"C:\\A.EXE\"," + dde::quoted(controls) + ",,0,)]"));
+  const std::string directory = data_ + "/desktop-directories/navilot-a-b-c-d-e-f-g.directory";
+  const std::string item = data_ + "/applications/navilot-a-b-c-d-e-f-g-1.desktop";
+  for (const std::string& file : {directory, item}) {
+    EXPECT_EQ(test::desktopEntryValue(file, "Name"), "ABCDEF\\tG") << file;
+    EXPECT_EQ(test::desktopFileComplaints(file), "") << file;
+  }
+}
+
+// File names stay short whatever the group's name; two long names stay two groups.
+TEST_F(ProgMan, LongGroupNamesGiveShortFileNames) {
+  const std::string common(240, 'N');
+  for (const std::string& group : {common + "A", common + "B"}) {
+    Conversation progman(kProgramManagerService);
+    ASSERT_TRUE(progman.open());
+    EXPECT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(group) + ")][ShowGroup(" + dde::quoted(group) +
+                                ",1)][AddItem(\"C:\\A.EXE\",\"A\",,0,)]"));
+  }
+  for (const std::string& dir : {data_ + "/applications", data_ + "/desktop-directories", config_ + "/menus/applications-merged"}) {
+    auto files = entries(dir);
+    EXPECT_EQ(files.size(), 2u) << dir;
+    for (const std::string& f : files) {
+      EXPECT_LE(f.size(), 100u) << f;
+      EXPECT_TRUE(f.starts_with("navilot-nnnnnnnn")) << f;
+    }
+  }
+  for (const std::string& menu : entries(config_ + "/menus/applications-merged")) {
+    const std::string text = read(config_ + "/menus/applications-merged/" + menu);
+    const std::string id = menu.substr(0, menu.size() - std::string(".menu").size());
+    EXPECT_NE(text.find("<Directory>" + id + ".directory</Directory>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<Filename>" + id + "-1.desktop</Filename>"), std::string::npos) << text;
+  }
+}
+
 TEST_F(ProgMan, TheSameItemAgainTakesItsPlaceAnotherComesNext) {
   const std::string add = "[AddItem(\"C:\\A.EXE\",\"A\",\"C:\\A.EXE\",0,)]";
   for (int pass = 0; pass < 2; ++pass) {
