@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
+  desktop-file-utils
   fonts-dejavu-core fontconfig
   sqlite3
 )
