@@ -68,6 +68,9 @@ void ProfileList::PrivComboAdd(const std::string& names) {
     std::size_t blank = text.find(' ');
     std::string name = text.substr(0, blank);
     text = blank == std::string::npos ? std::string() : text.substr(blank + 1);
+    // A hand-edited field may hold runs of blanks; what lies between two of them is no
+    // profile.
+    if (name.empty()) continue;
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
     if (it != entries_.end()) {
       *it = nameOf(*it) + ";" + std::to_string(countOf(*it) + 1);

@@ -21,6 +21,13 @@ TEST(ProfileList, CountsFromProfileFields) {
   EXPECT_EQ(list.entries(), (std::vector<std::string>{"REISE;1", "STANDARD;4"}));
 }
 
+TEST(ProfileList, RunsOfBlanksInAHandEditedFieldMakeNoEmptyName) {
+  ProfileList list;
+  list.PrivComboAdd("  AUTO   REISE  ");
+  list.PrivComboAdd("STANDARD  AUTO");
+  EXPECT_EQ(list.entries(), (std::vector<std::string>{"AUTO;2", "REISE;1", "STANDARD;1"}));
+}
+
 TEST(ProfileList, SubRemovesAnEmptiedProfileButNeverStandard) {
   ProfileList list;
   list.PrivComboAdd("AUTO STANDARD");
