@@ -26,6 +26,19 @@ int toByte(char32_t u) {
   return -1;
 }
 
+// The upper case of a letter of the code page (a to z, à to þ but ÷, š, œ, ž,
+// ÿ); every other byte stays.
+unsigned char upperInCodePage(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
+  switch (c) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return c;
+  }
+}
+
 }  // namespace
 
 QString toQString(std::string_view bytes) {
@@ -67,6 +80,24 @@ std::string fromUtf8(std::string_view utf8) {
 std::string toUtf8(std::string_view bytes) { return toQString(bytes).toStdString(); }
 
 bool representable(QChar c) { return toByte(c.unicode()) >= 0; }
+
+bool sameFileName(std::string_view utf8a, std::string_view utf8b) {
+  if (utf8a == utf8b) return true;
+  const QString a = QString::fromUtf8(utf8a.data(), static_cast<qsizetype>(utf8a.size()));
+  const QString b = QString::fromUtf8(utf8b.data(), static_cast<qsizetype>(utf8b.size()));
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const int x = toByte(a[i].unicode());
+    const int y = toByte(b[i].unicode());
+    if (x < 0 || y < 0) {
+      // A character the code page cannot hold has no case to the old system.
+      if (a[i] != b[i]) return false;
+    } else if (upperInCodePage(static_cast<unsigned char>(x)) != upperInCodePage(static_cast<unsigned char>(y))) {
+      return false;
+    }
+  }
+  return true;
+}
 
 QValidator::State AnsiValidator::validate(QString& input, int& pos) const {
   // Characters the code page cannot hold (typed or pasted) are dropped instead of

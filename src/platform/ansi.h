@@ -30,6 +30,10 @@ std::string toUtf8(std::string_view bytes);
 
 bool representable(QChar c);
 
+// Whether two host file names (UTF-8) name the same file to the old system: equal once
+// the letters of the code page are upper-cased, so Müller is MÜLLER and café is CAFÉ.
+bool sameFileName(std::string_view utf8a, std::string_view utf8b);
+
 // Accepts only characters of the code page, so what the user sees is what is stored.
 class AnsiValidator : public QValidator {
  public:

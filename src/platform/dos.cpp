@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <map>
-#include <strings.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -126,7 +125,7 @@ std::string resolveCase(const std::string& hostPath) {
         exists = false;
         if (DIR* d = ::opendir(dir.c_str())) {
           while (dirent* e = ::readdir(d)) {
-            if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+            if (ansi::sameFileName(e->d_name, part)) {
               chosen = e->d_name;
               exists = true;
               break;
@@ -143,26 +142,22 @@ std::string resolveCase(const std::string& hostPath) {
 }
 
 std::optional<std::string> toHostPath(std::string_view dosPath) {
-  std::string path = ansi::toUtf8(dosPath);
-  const bool native = path.starts_with('/');
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  if (native) return resolveCase(path);
-  char drive = current();
-  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
-    drive = upperLetter(path[0]);
-    path.erase(0, 2);
-  }
-  auto root = driveRoot(drive);
-  if (!root) return std::nullopt;
-  if (!path.starts_with('/')) {
-    std::string cwd = ansi::toUtf8(currentDirectory(drive));
-    for (char& c : cwd) {
+  if (dosPath.starts_with('/')) {
+    std::string path = ansi::toUtf8(dosPath);
+    for (char& c : path) {
       if (c == '\\') c = '/';
     }
-    if (!cwd.ends_with('/')) cwd += '/';
-    path = cwd + path;
+    return resolveCase(path);
+  }
+  // The installer's rule for "." and "..": a path never climbs above its drive's root,
+  // so nothing typed reaches a host directory outside the one the drive stands for.
+  auto abs = absolutePath(dosPath);
+  if (!abs) return std::nullopt;
+  auto root = driveRoot(abs->drive);
+  if (!root) return std::nullopt;
+  std::string path = ansi::toUtf8(abs->path);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
   }
   return resolveCase(*root + path);
 }

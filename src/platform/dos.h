@@ -33,14 +33,16 @@ void setCurrentDirectory(char letter, const std::string& dosDir);
 
 // Turns a DOS path into a host path: "C:\AOL25i\goto.ini" becomes the host root of C:
 // plus "AOL25i/goto.ini", a path without a drive is taken on the current drive, a
-// relative path from the drive's current directory. A text that starts with "/" is
-// already a host path. Backslashes become separators, and every component that exists
-// is matched without regard to case, so the client's GOTO.INI is found as goto.ini.
-// Returns nothing when the drive does not exist.
+// relative path from the drive's current directory; "." and ".." are resolved as by
+// `absolutePath`, so the result never leaves the host directory of its drive. A text
+// that starts with "/" is already a host path. Backslashes become separators, and every
+// component that exists is matched without regard to case, so the client's GOTO.INI is
+// found as goto.ini. Returns nothing for an empty text or a drive that does not exist.
 std::optional<std::string> toHostPath(std::string_view dosPath);
 
-// Matches each existing component of a host path without regard to case; components
-// that do not exist are kept as they are.
+// Matches each existing component of a host path without regard to case (the letters
+// of the code page, as `ansi::sameFileName`); components that do not exist are kept as
+// they are.
 std::string resolveCase(const std::string& hostPath);
 
 // ---- The installer's DOS world (dos_files.cpp, dos_system.cpp) ----

@@ -1,10 +1,11 @@
 #include "platform/program_dir.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <climits>
+
+#include "platform/ansi.h"
 
 namespace navilot::program_dir {
 namespace {
@@ -41,7 +42,7 @@ std::string file(std::string_view upperName) {
   std::string found;
   if (DIR* d = ::opendir(dir.c_str())) {
     while (dirent* e = ::readdir(d)) {
-      if (::strcasecmp(e->d_name, wanted.c_str()) == 0) {
+      if (ansi::sameFileName(e->d_name, wanted)) {
         found = e->d_name;
         if (found == wanted) break;
       }

@@ -68,5 +68,47 @@ TEST(DosPath, DrivesBackslashesAndCase) {
   dos::resetDrives();
 }
 
+TEST(DosPath, NeverLeavesTheDirectoryOfItsDrive) {
+  test::ProgramDir dir;
+  dos::resetDrives();
+  dos::mapDrive('C', dir.path() + "drive_c");
+  ::mkdir((dir.path() + "drive_c").c_str(), 0755);
+  ::mkdir((dir.path() + "drive_c/AOL25i").c_str(), 0755);
+  dos::setCurrentDirectory('C', "\\AOL25i");
+  struct Case {
+    const char* dosPath;
+    const char* underDrive;
+  } cases[] = {
+      {"C:\\..\\..\\..\\..\\escape\\goto.ini", "escape/goto.ini"},
+      {"C:\\AOL25i\\..\\..\\goto.ini", "goto.ini"},
+      {"C:/../goto.ini", "goto.ini"},
+      {"..\\..\\AOL25i\\.\\goto.ini", "AOL25i/goto.ini"},
+      {"C:\\AOL25i\\..\\AOL25i\\goto.ini", "AOL25i/goto.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::toHostPath(c.dosPath), dir.path() + "drive_c/" + c.underDrive) << c.dosPath;
+  dos::resetDrives();
+}
+
+TEST(DosPath, MatchesTheLettersOfTheCodePageWithoutRegardToCase) {
+  test::ProgramDir dir;
+  dos::resetDrives();
+  dos::mapDrive('C', dir.path() + "drive_c");
+  ::mkdir((dir.path() + "drive_c").c_str(), 0755);
+  for (const char* name : {"M\u00fcller", "CAF\u00c9", "\u00c4rger"}) ::mkdir((dir.path() + "drive_c/" + name).c_str(), 0755);
+  struct Case {
+    const char* typed;  // as the user types it (UTF-8 here, the program holds the code page)
+    const char* found;
+  } cases[] = {
+      {"C:\\M\u00dcLLER\\goto.ini", "M\u00fcller/goto.ini"},
+      {"C:\\caf\u00e9", "CAF\u00c9"},
+      {"C:\\\u00e4RGER", "\u00c4rger"},
+      {"C:\\MULLER", "MULLER"},  // an umlaut is not its base letter
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dos::toHostPath(ansi::fromUtf8(c.typed)), dir.path() + "drive_c/" + c.found) << c.typed;
+  }
+  dos::resetDrives();
+}
+
 }  // namespace
 }  // namespace navilot
