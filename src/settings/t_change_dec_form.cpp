@@ -4,11 +4,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ansi.h"
 #include "settings/config.h"
 
 namespace navilot {
+namespace {
+constexpr int kLabelGap = 8;
+}  // namespace
 
 TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
     : Form(parent),
@@ -33,6 +37,7 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
   OldDirEdit->setAccessibleName(QStringLiteral("Jetziges Verzeichnis"));
   oldLabel->setBuddy(OldDirEdit);
   auto* panelLayout = new QGridLayout(panel);
+  panelLayout->setHorizontalSpacing(kLabelGap);
   panelLayout->addWidget(heading, 0, 0, 1, 2);
   panelLayout->addWidget(oldLabel, 1, 0);
   panelLayout->addWidget(OldDirEdit, 1, 1);
@@ -44,8 +49,18 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
   NewDirEdit->setMinimumWidth(260);
   newLabel->setBuddy(NewDirEdit);
   auto* newRow = new QHBoxLayout;
+  newRow->setSpacing(kLabelGap);
   newRow->addWidget(newLabel);
   newRow->addWidget(NewDirEdit, 1);
+
+  // The two fields stand in one column: both labels as wide as the wider one, and the
+  // row below the panel indented by the panel's frame and margins.
+  const int labelWidth = std::max(oldLabel->sizeHint().width(), newLabel->sizeHint().width());
+  oldLabel->setFixedWidth(labelWidth);
+  newLabel->setFixedWidth(labelWidth);
+  const QMargins inner = panelLayout->contentsMargins();
+  const int frame = panel->frameWidth();
+  newRow->setContentsMargins(inner.left() + frame, 0, inner.right() + frame, 0);
 
   OKButton->setDefault(true);
   setCancelButton(CancelButton);

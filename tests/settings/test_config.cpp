@@ -101,6 +101,21 @@ TEST(ChangeDecForm, OkStoresWhatIsTypedAndWrites) {
   EXPECT_EQ(back.clientDirectory, v.clientDirectory);
 }
 
+TEST(ChangeDecForm, BothDirectoryFieldsStartAndEndInOneColumn) {
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+  ProgramValues v;
+  TChangeDecForm form(v);
+  ui.onModal<TChangeDecForm>([](TChangeDecForm& f) {
+    const QRect current(f.OldDirEdit->mapTo(&f, QPoint(0, 0)), f.OldDirEdit->size());
+    const QRect next(f.NewDirEdit->mapTo(&f, QPoint(0, 0)), f.NewDirEdit->size());
+    EXPECT_EQ(current.left(), next.left());
+    EXPECT_EQ(current.right(), next.right());
+    EXPECT_LT(current.bottom(), next.top());
+  });
+  showModal(form);
+}
+
 TEST(ChangeDecForm, CancelEscAndCloseBoxChangeNothing) {
   test::ProgramDir dir;
   test::ScriptedUi ui;
