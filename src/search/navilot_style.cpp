@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 
 namespace navilot {
 namespace {
@@ -43,7 +44,38 @@ class DeferredStandardIcon : public QIconEngine {
   bool loaded_ = false;
 };
 
+constexpr int kSeparatorHeight = 9;
+constexpr int kSeparatorInset = 4;
+
+bool isPlainSeparator(const QStyleOption* option) {
+  const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  return item && item->menuItemType == QStyleOptionMenuItem::Separator && item->text.isEmpty();
+}
+
 }  // namespace
+
+QSize NavilotStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                     const QWidget* widget) const {
+  QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+  if (type == CT_MenuItem && isPlainSeparator(option)) s.setHeight(kSeparatorHeight);
+  return s;
+}
+
+void NavilotStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  if (element != CE_MenuItem || !isPlainSeparator(option)) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  const QRect r = option->rect;
+  const int y = r.center().y();
+  painter->save();
+  painter->setPen(option->palette.color(QPalette::Dark));
+  painter->drawLine(r.left() + kSeparatorInset, y, r.right() - kSeparatorInset, y);
+  painter->setPen(option->palette.color(QPalette::Light));
+  painter->drawLine(r.left() + kSeparatorInset, y + 1, r.right() - kSeparatorInset, y + 1);
+  painter->restore();
+}
 
 QIcon NavilotStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {

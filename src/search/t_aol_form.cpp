@@ -251,6 +251,8 @@ void TAOLForm::buildMenus() {
     return a;
   };
   DateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+  // Qt would hide a separator at the top of a menu; this one is part of the menu.
+  DateiMenu->setSeparatorsCollapsible(false);
   DateiMenu->addSeparator();
   Datenbankspeichern1 = add(DateiMenu, "Datenbank &speichern", &TAOLForm::Datenbankspeichern1Click);
   ExitItem = add(DateiMenu, "&Beenden", &TAOLForm::ExitItemClick);

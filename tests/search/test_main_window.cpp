@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -144,6 +145,31 @@ TEST_F(MainWindowTest, WindowComesUpCentredAt640By480) {
   const QPoint offset = w.frameGeometry().center() - w.screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);  // rounding of the two centres
   EXPECT_FALSE(w.isMaximized());
+}
+
+TEST_F(MainWindowTest, FileMenuShowsItsLeadingSeparator) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  app.show();
+  TAOLForm& w = app.main();
+  w.DateiMenu->popup(w.mapToGlobal(QPoint(0, 0)));
+  QApplication::processEvents();
+  QAction* first = w.DateiMenu->actions().value(0);
+  ASSERT_TRUE(first && first->isSeparator());
+  const QRect line = w.DateiMenu->actionGeometry(first);
+  EXPECT_GE(line.height(), 5);  // room above and below the line, clear of the menu's frame
+  EXPECT_LE(line.bottom(), w.DateiMenu->actionGeometry(w.Datenbankspeichern1).top());
+  // A line is drawn across it: within its height some row stands out from the menu.
+  const QImage shot = w.DateiMenu->grab().toImage();
+  int lightest = 0;
+  int darkest = 255;
+  for (int y = line.top(); y <= line.bottom(); ++y) {
+    const int l = shot.pixelColor(line.center().x(), y).lightness();
+    lightest = std::max(lightest, l);
+    darkest = std::min(darkest, l);
+  }
+  EXPECT_GE(lightest - darkest, 40);
+  w.DateiMenu->close();
 }
 
 TEST_F(MainWindowTest, MissingDatabaseShowsTheFileErrorAndNoCriterion) {
