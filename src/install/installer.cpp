@@ -16,7 +16,9 @@ Installer::Installer() {
   main_ = std::make_unique<tMain>(values_);
   endForm_ = new tEndForm(main_.get());
   installForm_ = new tInstallForm(values_, main_.get());
-  cpyPrg_ = new tCpyPrg(main_.get());
+  // A window of the options dialog: the modal dialog would cover a window of the start
+  // screen, whatever raised it.
+  cpyPrg_ = new tCpyPrg(installForm_);
   main_->setForms(endForm_, installForm_);
   installForm_->setProgressWindow(cpyPrg_);
 }
