@@ -7,6 +7,7 @@
 
 #include "install/install_texts.h"
 #include "install/install_ui.h"
+#include "platform/title_bar.h"
 
 namespace navilot::install {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kPictureSize = 16;
 
 tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
   setWindowTitle(ui(texts::kCopyCaption));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  withoutTitleBarButtons(*this);
   setModal(false);
   setFixedSize(kClientSize);
 

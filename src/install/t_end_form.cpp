@@ -6,12 +6,13 @@
 
 #include "install/install_texts.h"
 #include "install/install_ui.h"
+#include "platform/title_bar.h"
 
 namespace navilot::install {
 
 tEndForm::tEndForm(QWidget* parent) : Form(parent) {
   setWindowTitle(ui(texts::kEndCaption));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  withoutTitleBarButtons(*this);
 
   Picture = new QLabel(this);
   Picture->setPixmap(QIcon(QStringLiteral(":/icons/warning.svg")).pixmap(32, 32));

@@ -13,6 +13,7 @@
 #include "platform/ansi.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
+#include "platform/title_bar.h"
 
 namespace navilot::install {
 namespace {
@@ -43,7 +44,7 @@ bool onOneDrive(const std::string& a, const std::string& b) {
 
 tInstallForm::tInstallForm(InstallerValues& values, QWidget* parent) : Form(parent), values_(values) {
   setWindowTitle(ui(texts::kInstallCaption));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  withoutTitleBarButtons(*this);
   buildLayout();
   connect(CheckBox2, &QCheckBox::toggled, this, &tInstallForm::CheckBox2Click);
   connect(CheckBox3, &QCheckBox::toggled, this, &tInstallForm::CheckBox3Click);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QWindow>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -179,6 +180,29 @@ TEST_F(InstallPass, TheBarShowsFiftyPerFile) {
   log.seen.erase(std::unique(log.seen.begin(), log.seen.end()), log.seen.end());
   EXPECT_EQ(log.seen, (std::vector<std::string>{" 0%", "A 0%", "A 50%", "B 50%", "B 100%", "C 100%", "D 100%", "- 100%"}));
   EXPECT_FALSE(p.isVisible());
+}
+
+// The window manager keeps a window of the modal options dialog above it; a window of
+// the start screen it would leave underneath.
+TEST_F(InstallPass, TheProgressWindowStandsOverTheOptionsDialog) {
+  script({"[SIZE]", "0", "[FILES]", "A"});
+  medium("A", "a");
+  start();
+  tCpyPrg& p = installer_->CpyPrg();
+  struct Watch : QObject {
+    tCpyPrg* window;
+    std::vector<QWindow*> parents;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && window->windowHandle()) parents.push_back(window->windowHandle()->transientParent());
+      return false;
+    }
+  } watch;
+  watch.window = &p;
+  p.Gauge1->installEventFilter(&watch);
+  install();
+  p.Gauge1->removeEventFilter(&watch);
+  ASSERT_FALSE(watch.parents.empty()) << "painted during the copy";
+  for (QWindow* parent : watch.parents) EXPECT_EQ(parent, form().windowHandle());
 }
 
 TEST_F(InstallPass, FailedFilesAreReportedOnceAndThePassStillCounts) {

@@ -166,6 +166,24 @@ TEST_F(StartScreen, ClosingBeforeACompletedPassAsks) {
                                                        "navilot::install::tEndForm"}));
 }
 
+// A minimized dialog would take the whole installer with it, on a desktop that may
+// have no taskbar to bring it back.
+TEST_F(StartScreen, TheDialogsHaveNoTitleBarButtonsAndStayUp) {
+  start();
+  for (QWidget* w : std::initializer_list<QWidget*>{&form(), &installer_->EndForm(), &installer_->CpyPrg()}) {
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint)) << w->windowTitle().toStdString();
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint))
+        << w->windowTitle().toStdString();
+    w->show();
+    w->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(w->isMinimized()) << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
+    w->hide();
+  }
+}
+
 TEST_F(StartScreen, NeitherBoxTickedJustReturns) {
   script(exampleScript());
   start();

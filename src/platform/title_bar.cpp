@@ -1,0 +1,76 @@
+#include "platform/title_bar.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindowStateChangeEvent>
+#include <xcb/xcb.h>
+
+namespace navilot {
+namespace {
+
+// The Motif window manager hints.
+constexpr quint32 kHintsFunctions = 1u << 0;
+constexpr quint32 kHintsDecorations = 1u << 1;
+constexpr quint32 kFunctionMove = 1u << 2;
+constexpr quint32 kDecorationBorder = 1u << 1;
+constexpr quint32 kDecorationTitle = 1u << 3;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  auto cookie = xcb_intern_atom(c, 0, static_cast<quint16>(qstrlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return a;
+}
+
+// Qt writes its own hints whenever it creates the native window, which it does just
+// before the window is shown; so they are replaced on every show, before the window
+// manager maps the window.
+void writeMotifHints(QWidget& window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle()) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return;
+  const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
+  if (hints == XCB_ATOM_NONE) return;
+  const title_bar::MotifHints h = title_bar::motifHints();
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), hints, hints, 32, 5, &h);
+  xcb_flush(c);
+}
+
+class TitleBarKeeper : public QObject {
+ public:
+  explicit TitleBarKeeper(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::Show) writeMotifHints(window_);
+    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
+      const QPoint place = window_.pos();
+      window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+      window_.move(place);
+      window_.raise();
+      window_.activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void withoutTitleBarButtons(QWidget& window) {
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window.installEventFilter(new TitleBarKeeper(window));
+}
+
+namespace title_bar {
+MotifHints motifHints() {
+  return {kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorationBorder | kDecorationTitle, 0, 0};
+}
+}  // namespace title_bar
+
+}  // namespace navilot
