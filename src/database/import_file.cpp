@@ -12,13 +12,6 @@ constexpr std::size_t kMarkLength = 3;  // the letters and their blank
 
 bool endsImport(const std::string& line) { return !line.empty() && line.front() == '['; }
 
-void insertImported(ProviderTable& table, const ProviderRow& record) {
-  const int p = table.nameOrderPosition(record[kName]);
-  table.insertRow(p);
-  for (int f : {kName, kKeywords, kRegion, kInfo, kGField}) table.setField(p, f, record[static_cast<std::size_t>(f)]);
-  table.setField(p, kCategories, withNewProviderMark(record[kCategories]));
-}
-
 }  // namespace
 
 void removeNewProviderMarks(ProviderTable& table) {
@@ -37,29 +30,48 @@ std::string withNewProviderMark(const std::string& categories) {
   return categories + ' ' + kNewProviderMark;
 }
 
-int importProviders(LineReader& in, ProviderTable& table, const std::function<void(int)>& onRecord) {
+namespace {
+
+// Reads the records into `records`, each with its mark, until the import ends.
+void readRecords(LineReader& in, std::vector<ProviderRow>& records, const std::function<void(int)>& onRecord) {
   while (!in.eof()) {
     if (in.readLine() == kImportSection) break;
   }
-  int n = 0;
   for (;;) {
     ProviderRow record{};
     for (;;) {
       const std::string line = in.readLine();
       const bool atEnd = in.eof();
       // The record being read when the import ends is not imported.
-      if (endsImport(line)) return n;
+      if (endsImport(line)) return;
       const std::string key = upCaseAscii(std::string_view(line).substr(0, 2));
       const int f = fieldOfKey(key);
       // An imported provider belongs to no profile, so "P:" is ignored like any unknown line.
       if (f > 0 && f != kProfile) record[static_cast<std::size_t>(f)] = line.substr(2);
       if (key.empty() || atEnd) break;
     }
-    ++n;
-    if (onRecord) onRecord(n);
-    insertImported(table, record);
-    if (in.eof()) return n;
+    record[kCategories] = withNewProviderMark(record[kCategories]);
+    records.push_back(std::move(record));
+    if (onRecord) onRecord(static_cast<int>(records.size()));
+    if (in.eof()) return;
   }
+}
+
+}  // namespace
+
+int importProviders(LineReader& in, ProviderTable& table, const std::function<void(int)>& onRecord) {
+  // The providers go in by one merge at the end, also when a read error ends the import
+  // midway: the ones read before it stay, as when each went in at once.
+  std::vector<ProviderRow> records;
+  try {
+    readRecords(in, records, onRecord);
+  } catch (const IoError&) {
+    table.insertInNameOrder(std::move(records));
+    throw;
+  }
+  const auto n = static_cast<int>(records.size());
+  table.insertInNameOrder(std::move(records));
+  return n;
 }
 
 }  // namespace navilot

@@ -162,6 +162,47 @@ void ProviderTable::removeRow(int p) {
   }
 }
 
+void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
+  if (rows.empty()) return;
+  const bool wasInOrder = knownInNameOrder();
+  // Inserted one by one, a row lands before the first row of the table as it was that
+  // compares greater or equal, and among the other new rows headed for the same place
+  // before the first of equal or greater name: so each such group stands in name
+  // order, equal names in reverse order of arrival.
+  struct Arrival {
+    int place;
+    std::size_t index;
+  };
+  std::vector<Arrival> order;
+  order.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::string& text : rows[i]) {
+      if (text.size() > ansi::kMaxText) text.resize(ansi::kMaxText);
+    }
+    order.push_back({nameOrderPosition(rows[i][kName]), i});
+  }
+  std::sort(order.begin(), order.end(), [&rows](const Arrival& a, const Arrival& b) {
+    if (a.place != b.place) return a.place < b.place;
+    const int c = compareNames(rows[a.index][kName], rows[b.index][kName]);
+    return c != 0 ? c < 0 : a.index > b.index;
+  });
+
+  std::vector<ProviderRow*> merged;
+  merged.reserve(rows_.size() + rows.size());
+  auto next = order.begin();
+  for (std::size_t r = 0; r <= rows_.size(); ++r) {
+    for (; next != order.end() && next->place == static_cast<int>(r); ++next) {
+      ProviderRow* row = newRow();
+      *row = std::move(rows[next->index]);
+      merged.push_back(row);
+    }
+    if (r < rows_.size()) merged.push_back(rows_[r]);
+  }
+  rows_ = std::move(merged);
+  // Rows put where the ordered walk would put them keep an ordered table in order.
+  if (!wasInOrder) recheckOrder();
+}
+
 void ProviderTable::assign(std::vector<ProviderRow> rows) {
   startFilling();
   rows_.reserve(rows.size());

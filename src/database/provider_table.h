@@ -84,6 +84,12 @@ class ProviderTable {
   // Moves the rows below p up by one; a table of one row keeps it, emptied.
   void removeRow(int p);
 
+  // Inserts `rows` in the order given, each at the name-order position of its name,
+  // exactly as inserting them one by one would (a row goes before the rows of equal
+  // name already there, its predecessors among `rows` included), but in one pass over
+  // the table. Texts are cut to 255 bytes.
+  void insertInNameOrder(std::vector<ProviderRow> rows);
+
   // Replaces the whole table (an empty vector gives one empty row).
   void assign(std::vector<ProviderRow> rows);
 

@@ -17,6 +17,9 @@ namespace navilot {
 namespace {
 
 constexpr int kTextWidth = 440;
+// The status is drawn at most this often while the import runs: once a frame of a
+// 60 Hz screen, so that the count runs smoothly and drawing it costs nothing per record.
+constexpr qint64 kFrameNs = 16'666'667;
 
 const char* const kHeading = "Neue Anbieter in Datenbank von Navilot einlesen";
 const char* const kPanelTexts[] = {
@@ -97,11 +100,13 @@ TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget*
   connect(HelpButton, &QPushButton::clicked, this, &TNeueAnbForm::HelpButtonClick);
 }
 
-void TNeueAnbForm::setStatus(const std::string& text) {
+void TNeueAnbForm::setStatus(const std::string& text, bool drawNow) {
   StatusField->setText(ansi::toQString(text));
+  if (!drawNow && sinceDrawn_.isValid() && sinceDrawn_.nsecsElapsed() < kFrameNs) return;
   // Drawn now, while the import goes on; clicks wait, so OK cannot start a second
   // import inside this one.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  sinceDrawn_.start();
 }
 
 void TNeueAnbForm::FormActivate() {
@@ -122,14 +127,15 @@ void TNeueAnbForm::OKButtonClick() {
   }
   removeNewProviderMarks(table_);
   changedTable_ = true;
+  sinceDrawn_.invalidate();
   try {
-    importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n)); });
+    importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n), false); });
   } catch (const IoError& e) {
     messages::fileError(e);
     return;
   }
   in.reset();
-  setStatus(ansi::fromUtf8(kImportDoneStatus));
+  setStatus(ansi::fromUtf8(kImportDoneStatus), true);
   messages::information(ansi::fromUtf8(kImportDoneMessage));
   values_.outcome = 0;
   closeForm();

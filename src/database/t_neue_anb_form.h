@@ -3,6 +3,7 @@
 // "&Neue Anbieter einlesen": reads AOLNEU.TXT from the program directory into the
 // Provider table, counting the providers in its status field as it goes.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,11 +46,14 @@ class TNeueAnbForm : public Form {
   QPushButton* HelpButton;
 
  private:
-  void setStatus(const std::string& text);
+  // Sets the status text; it is drawn at once when `drawNow`, otherwise when a frame
+  // has passed since it was last drawn.
+  void setStatus(const std::string& text, bool drawNow);
 
   ProviderTable& table_;
   ProgramValues& values_;
   bool changedTable_ = false;
+  QElapsedTimer sinceDrawn_;
 };
 
 }  // namespace navilot

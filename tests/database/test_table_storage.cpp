@@ -92,5 +92,70 @@ TEST(ProviderTableStorage, FillingWorksOutTheNameOrder) {
   }
 }
 
+// The import's merge must give exactly the table that inserting the rows one by one at
+// their name-order positions gives: equal names (also equal but for case) among the new
+// rows and the old ones, tables out of name order, and a table with one row just
+// renamed out of its place.
+TEST(ProviderTableStorage, MergeInNameOrderGivesTheOneByOneTable) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Names table;
+    Names added;
+    int renameRow = -1;  // this row is renamed to "Zz" first, leaving it out of place
+  };
+  const std::vector<Case> cases = {
+      {"IntoOneEmptyRow", {""}, {"B", "A", "", "a"}},
+      {"TiesWithOldAndNew", {"A", "b", "B", "C"}, {"B", "b", "a", "B", "D", "C", ""}},
+      {"AllAfterTheLast", {"A", "B"}, {"Z", "Y", "z", "Z"}},
+      {"AllBeforeTheFirst", {"M", "N"}, {"B", "A", "a"}},
+      {"UmlautsSortAfterZ", {"A", "Z"}, {ansi::fromUtf8("Ärger"), "Zeta", ansi::fromUtf8("ärger")}},
+      {"TableOutOfOrder", {"M", "C", "X", "A", "M"}, {"B", "M", "N", "a", "Z", "m", "D"}},
+      {"OneRowOutOfPlace", {"A", "B", "C", "D"}, {"B", "Zz", "C", "E"}, 1},
+      {"NothingAdded", {"A"}, {}},
+  };
+  auto build = [](const Case& c) {
+    std::vector<ProviderRow> rows(c.table.size());
+    for (std::size_t r = 0; r < c.table.size(); ++r) {
+      rows[r][kName] = c.table[r];
+      rows[r][kInfo] = "old " + std::to_string(r);
+    }
+    ProviderTable t;
+    t.assign(std::move(rows));
+    if (c.renameRow >= 0) t.setField(c.renameRow, kName, "Zz");
+    return t;
+  };
+  auto added = [](const Case& c) {
+    std::vector<ProviderRow> rows;
+    for (std::size_t i = 0; i < c.added.size(); ++i) {
+      ProviderRow row{};
+      row[kName] = c.added[i];
+      row[kInfo] = "new " + std::to_string(i);
+      row[kGField] = std::string(300, 'g');  // cut to 255 either way
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  for (const auto& c : cases) {
+    ProviderTable oneByOne = build(c);
+    for (const ProviderRow& row : added(c)) {
+      const int p = oneByOne.nameOrderPosition(row[kName]);
+      oneByOne.insertRow(p);
+      for (int f = 0; f < kFieldCount; ++f) oneByOne.setField(p, f, row[static_cast<std::size_t>(f)]);
+    }
+    ProviderTable merged = build(c);
+    merged.insertInNameOrder(added(c));
+    ASSERT_EQ(merged.rowCount(), oneByOne.rowCount()) << c.name;
+    for (int r = 0; r < merged.rowCount(); ++r) EXPECT_EQ(merged.row(r), oneByOne.row(r)) << c.name << " row " << r;
+    // What the merged table knows of its order must be true.
+    for (int r = 1; r < merged.rowCount() && merged.knownInNameOrder(); ++r) {
+      EXPECT_LE(compareNames(merged.field(r - 1, kName), merged.field(r, kName)), 0) << c.name << " row " << r;
+    }
+    for (const std::string& probe : {std::string("B"), std::string("m"), std::string("Zz"), std::string()}) {
+      EXPECT_EQ(merged.nameOrderPosition(probe), oneByOne.nameOrderPosition(probe)) << c.name << " " << probe;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace navilot
