@@ -1,6 +1,7 @@
 #include "database/provider_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ansi.h"
 
@@ -39,7 +40,7 @@ int compareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-ProviderTable::ProviderTable() { rows_.push_back(newRow()); }
+ProviderTable::ProviderTable() { rows_.push_back({newRow(), kNoResult}); }
 
 ProviderRow* ProviderTable::newRow() {
   if (!spare_.empty()) {
@@ -66,12 +67,13 @@ void ProviderTable::setRowCount(int count) {
   auto n = static_cast<std::size_t>(count);
   bool grows = n > rows_.size();
   if (n < rows_.size()) {
-    for (std::size_t r = n; r < rows_.size(); ++r) releaseRow(rows_[r]);
+    for (std::size_t r = n; r < rows_.size(); ++r) releaseRow(rows_[r].row);
     rows_.resize(n);
     if (outOfPlace_ >= count) outOfPlace_ = -1;
   } else {
-    while (rows_.size() < n) rows_.push_back(newRow());
+    while (rows_.size() < n) rows_.push_back({newRow(), kNoResult});
   }
+  folded_.valid = false;
   if (grows) recheckOrder();
 }
 
@@ -95,8 +97,12 @@ void ProviderTable::recheckOrder() {
 
 void ProviderTable::setField(int row, int f, std::string text) {
   if (text.size() > ansi::kMaxText) text.resize(ansi::kMaxText);
-  (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(f)] = std::move(text);
-  if (f != kName || !inOrder_) return;
+  Slot& slot = rows_[static_cast<std::size_t>(row)];
+  (*slot.row)[static_cast<std::size_t>(f)] = std::move(text);
+  if (f == kResultPos) slot.result = kResultAsText;
+  if (f != kName) return;
+  nameChanged(row);
+  if (!inOrder_) return;
   if (outOfPlace_ == row) {
     if (fitsInOrder(row)) outOfPlace_ = -1;
   } else if (outOfPlace_ >= 0) {
@@ -109,8 +115,8 @@ void ProviderTable::setField(int row, int f, std::string text) {
 
 int ProviderTable::nameOrderPosition(std::string_view name) const {
   if (knownInNameOrder()) {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), name, [](const auto& row, std::string_view n) {
-      return compareNames((*row)[kName], n) < 0;
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), name, [](const Slot& slot, std::string_view n) {
+      return compareNames((*slot.row)[kName], n) < 0;
     });
     return static_cast<int>(it - rows_.begin());
   }
@@ -126,17 +132,20 @@ void ProviderTable::prefetchAhead(int r, int f) const {
   constexpr int kTextAhead = 16;
   const auto n = static_cast<int>(rows_.size());
   if (r + kRowsAhead < n) {
-    const ProviderRow& ahead = *rows_[static_cast<std::size_t>(r + kRowsAhead)];
+    const ProviderRow& ahead = *rows_[static_cast<std::size_t>(r + kRowsAhead)].row;
     __builtin_prefetch(&ahead[kName]);
     __builtin_prefetch(&ahead[kKeywords]);
     __builtin_prefetch(&ahead[static_cast<std::size_t>(f)]);
   }
-  if (r + kTextAhead < n) __builtin_prefetch((*rows_[static_cast<std::size_t>(r + kTextAhead)])[static_cast<std::size_t>(f)].data());
+  if (r + kTextAhead < n) {
+    __builtin_prefetch((*rows_[static_cast<std::size_t>(r + kTextAhead)].row)[static_cast<std::size_t>(f)].data());
+  }
 }
 
 void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
-  rows_.insert(rows_.begin() + p, newRow());
+  rows_.insert(rows_.begin() + p, Slot{newRow(), kNoResult});
+  folded_.valid = false;
   if (!inOrder_) return;
   if (outOfPlace_ >= 0) {
     inOrder_ = false;
@@ -147,13 +156,15 @@ void ProviderTable::insertRow(int p) {
 
 void ProviderTable::removeRow(int p) {
   if (p < 0 || p >= rowCount()) return;
+  folded_.valid = false;
   if (rowCount() == 1) {
-    *rows_[0] = ProviderRow{};
+    *rows_[0].row = ProviderRow{};
+    rows_[0].result = kNoResult;
     outOfPlace_ = -1;
     inOrder_ = true;
     return;
   }
-  releaseRow(rows_[static_cast<std::size_t>(p)]);
+  releaseRow(rows_[static_cast<std::size_t>(p)].row);
   rows_.erase(rows_.begin() + p);
   if (outOfPlace_ == p) {
     outOfPlace_ = -1;
@@ -187,18 +198,19 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
     return c != 0 ? c < 0 : a.index > b.index;
   });
 
-  std::vector<ProviderRow*> merged;
+  std::vector<Slot> merged;
   merged.reserve(rows_.size() + rows.size());
   auto next = order.begin();
   for (std::size_t r = 0; r <= rows_.size(); ++r) {
     for (; next != order.end() && next->place == static_cast<int>(r); ++next) {
       ProviderRow* row = newRow();
       *row = std::move(rows[next->index]);
-      merged.push_back(row);
+      merged.push_back({row, kResultAsText});
     }
     if (r < rows_.size()) merged.push_back(rows_[r]);
   }
   rows_ = std::move(merged);
+  folded_.valid = false;
   // Rows put where the ordered walk would put them keep an ordered table in order.
   if (!wasInOrder) recheckOrder();
 }
@@ -212,6 +224,7 @@ void ProviderTable::assign(std::vector<ProviderRow> rows) {
 
 void ProviderTable::startFilling() {
   rows_.clear();
+  folded_.valid = false;
   spare_.clear();
   blocks_.clear();
   blockSize_ = 0;
@@ -221,13 +234,87 @@ void ProviderTable::startFilling() {
 }
 
 ProviderRow& ProviderTable::appendRow() {
-  rows_.push_back(newRow());
-  return *rows_.back();
+  // The caller fills the row's texts, field 0 too, so field 0 keeps its text itself.
+  rows_.push_back({newRow(), kResultAsText});
+  return *rows_.back().row;
 }
 
 void ProviderTable::finishFilling() {
-  if (rows_.empty()) rows_.push_back(newRow());
+  if (rows_.empty()) rows_.push_back({newRow(), kNoResult});
+  folded_.valid = false;
   recheckOrder();
+}
+
+void ProviderTable::writeResultText(const Slot& slot) {
+  std::string& text = (*slot.row)[kResultPos];
+  if (slot.result == kNoResult) {
+    text.clear();
+  } else if (slot.result != kResultAsText) {
+    text = std::to_string(slot.result);
+  }
+}
+
+void ProviderTable::clearResultPositions(int from, int to) {
+  for (int r = from; r < to; ++r) rows_[static_cast<std::size_t>(r)].result = kNoResult;
+}
+
+int ProviderTable::rowOfResultPosition(int position) const {
+  if (position < 0) return -1;
+  const std::string wanted = std::to_string(position);
+  for (int r = 0; r < rowCount(); ++r) {
+    const Slot& slot = rows_[static_cast<std::size_t>(r)];
+    if (slot.result == position) return r;
+    if (slot.result == kResultAsText && (*slot.row)[kResultPos] == wanted) return r;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------- folded names
+
+void ProviderTable::nameChanged(int row) {
+  if (!folded_.valid) return;
+  const std::string& name = (*rows_[static_cast<std::size_t>(row)].row)[kName];
+  const std::size_t at = folded_.start[static_cast<std::size_t>(row)];
+  if (folded_.start[static_cast<std::size_t>(row) + 1] - at != name.size()) {
+    folded_.valid = false;  // made anew when next needed
+    return;
+  }
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    folded_.bytes[at + i] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(name[i])]);
+  }
+}
+
+const ProviderTable::FoldedNames& ProviderTable::foldedNames() const {
+  if (folded_.valid) return folded_;
+  folded_.bytes.clear();
+  folded_.start.clear();
+  folded_.start.reserve(rows_.size() + 1);
+  for (const Slot& slot : rows_) {
+    folded_.start.push_back(folded_.bytes.size());
+    for (char c : (*slot.row)[kName]) folded_.bytes.push_back(static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]));
+  }
+  folded_.start.push_back(folded_.bytes.size());
+  folded_.valid = true;
+  return folded_;
+}
+
+int ProviderTable::nextNameContaining(int from, int to, std::string_view needle) const {
+  if (needle.empty() || from >= to) return to;
+  const FoldedNames& names = foldedNames();
+  const char* bytes = names.bytes.data();
+  const auto& start = names.start;
+  auto r = static_cast<std::size_t>(from);
+  std::size_t pos = start[r];
+  const std::size_t end = start[static_cast<std::size_t>(to)];
+  while (pos + needle.size() <= end) {
+    const void* hit = memmem(bytes + pos, end - pos, needle.data(), needle.size());
+    if (hit == nullptr) break;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+    while (start[r + 1] <= at) ++r;  // the row whose name holds the hit's first byte
+    if (at + needle.size() <= start[r + 1]) return static_cast<int>(r);
+    pos = at + 1;  // the hit ran on into the next names
+  }
+  return to;
 }
 
 }  // namespace navilot

@@ -66,10 +66,30 @@ class ProviderTable {
   // A value below 1 gives 1; rows beyond the new count are dropped, new rows are empty.
   void setRowCount(int count);
 
-  const std::string& field(int row, int f) const { return (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(f)]; }
+  const std::string& field(int row, int f) const {
+    const Slot& slot = rows_[static_cast<std::size_t>(row)];
+    if (f == kResultPos) writeResultText(slot);
+    return (*slot.row)[static_cast<std::size_t>(f)];
+  }
   // Texts are cut to 255 bytes.
   void setField(int row, int f, std::string text);
-  const ProviderRow& row(int r) const { return *rows_[static_cast<std::size_t>(r)]; }
+  const ProviderRow& row(int r) const {
+    const Slot& slot = rows_[static_cast<std::size_t>(r)];
+    writeResultText(slot);
+    return *slot.row;
+  }
+
+  // The search's result positions, kept as numbers: the text of field 0 is made only
+  // when it is read. -1 is the empty text.
+  void setResultPosition(int row, int position) { rows_[static_cast<std::size_t>(row)].result = position; }
+  void clearResultPositions(int from, int to);
+  // The first row whose result position is `position` in decimal, or -1.
+  int rowOfResultPosition(int position) const;
+
+  // The first row in [from, to) whose name, folded by UpCaseUmlaut, contains
+  // `foldedNeedle`, or `to`; an empty needle is contained in no name. It scans a folded
+  // copy of all names, made when first needed after the names changed.
+  int nextNameContaining(int from, int to, std::string_view foldedNeedle) const;
 
   // The first row whose name compares greater than or equal to `name`, or the row count
   // when every name compares less.
@@ -112,8 +132,29 @@ class ProviderTable {
   ProviderRow* newRow();
   void releaseRow(ProviderRow* row);
 
-  // Pointers, so that an insert or removal moves one pointer a row instead of eight texts.
-  std::vector<ProviderRow*> rows_;
+  // Result positions as numbers; kResultAsText: field 0 holds its text itself (as set
+  // through setField or filled in by a reader).
+  static constexpr int kNoResult = -1;
+  static constexpr int kResultAsText = -2;
+  struct Slot {
+    ProviderRow* row;
+    int result;
+  };
+  static void writeResultText(const Slot& slot);
+
+  // The names folded by UpCaseUmlaut and run together in row order; row r's name is
+  // [start[r], start[r + 1]).
+  struct FoldedNames {
+    bool valid = false;
+    std::string bytes;
+    std::vector<std::size_t> start;
+  };
+  const FoldedNames& foldedNames() const;
+  void nameChanged(int row);
+
+  // Pointers, so that an insert or removal moves one slot a row instead of eight texts.
+  std::vector<Slot> rows_;
+  mutable FoldedNames folded_;
   // The rows themselves live in blocks, allocated a block at a time and in the order
   // they are read, so that a large table costs no allocation per row and the walk goes
   // through memory in order. Rows given back wait in `spare_` for reuse.

@@ -100,14 +100,7 @@ const char* entryCheckFailure(const ProviderEntry& entry) {
   return nullptr;
 }
 
-int rowOfResultLine(const ProviderTable& table, int line) {
-  if (line < 0) return -1;
-  const std::string wanted = std::to_string(line);
-  for (int r = 0; r < table.rowCount(); ++r) {
-    if (table.field(r, kResultPos) == wanted) return r;
-  }
-  return -1;
-}
+int rowOfResultLine(const ProviderTable& table, int line) { return table.rowOfResultPosition(line); }
 
 int makeRoomForEntry(ProviderTable& table, int oldRow, std::string_view name) {
   const bool hasOld = oldRow >= 0 && oldRow < table.rowCount();

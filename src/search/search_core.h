@@ -45,6 +45,10 @@ class PreparedQuery {
   // The field the criterion looks at (besides name and keywords, which every row's
   // test reads).
   int field() const;
+  // Whether the criterion is "Name": then a row matches exactly when the table's
+  // folded names hold `needle()` in that row, which the walk finds by scanning them.
+  bool searchesNames() const { return criterion_ == kCritName; }
+  const std::string& needle() const { return needle_; }
 
  private:
   bool matchesFields(const ProviderRow& row) const;

@@ -212,7 +212,19 @@ class TAOLForm : public QMainWindow {
   QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, void (TAOLForm::*handler)());
   void emptyResults();
   SearchQuery currentQuery() const;
-  void processPendingMessages(bool force);
+  // The walk's state: what it searches for, and the positions it was started with.
+  struct WalkState {
+    int criterion = -1;
+    int selection = -1;
+    PreparedQuery query{SearchQuery{}};
+  };
+  // Lets window messages through when the interval has passed; true when it did.
+  bool processPendingMessages();
+  bool searchChanged(const WalkState& walk) const;
+  void startWalk(WalkState& walk);
+  // Tests rows [from, to) and lists those that match.
+  void walkRows(const PreparedQuery& query, int from, int to);
+  void listRow(int r);
   void fillSelection(const std::vector<std::string>& entries);
   void showPair(bool selection, bool searchString);
   void onComboTextEdited(QComboBox* box, const QString& text);
@@ -228,6 +240,7 @@ class TAOLForm : public QMainWindow {
   ResultModel* model_ = nullptr;
   bool eventsEveryRow_ = false;
   bool closing_ = false;
+  bool lockShown_ = false;
   bool firstShown_ = false;
   bool sizedOnce_ = false;
   qint64 lastEvents_ = 0;

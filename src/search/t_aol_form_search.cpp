@@ -25,6 +25,8 @@ namespace {
 // typing stays smooth and a keystroke restarts the walk at once, rarely enough that a
 // large table is not walked at the pace of the event loop.
 constexpr qint64 kEventIntervalNs = 1'000'000;
+// Rows walked between two looks at the clock.
+constexpr int kRowsPerCheck = 64;
 
 std::vector<std::string> letterEntries() {
   std::vector<std::string> out;
@@ -144,53 +146,89 @@ SearchQuery TAOLForm::currentQuery() const {
   return q;
 }
 
-void TAOLForm::processPendingMessages(bool force) {
+bool TAOLForm::processPendingMessages() {
   const qint64 now = monotonicNs();
-  if (!force && !eventsEveryRow_ && now - lastEvents_ < kEventIntervalNs) return;
+  if (!eventsEveryRow_ && now - lastEvents_ < kEventIntervalNs) return false;
+  // Commands come only through window messages, so the lock needs to be seen only from
+  // the first time the walk lets them through: a walk that ends before that leaves the
+  // toolbar and the menus as they were instead of drawing them twice.
+  if (!lockShown_) {
+    setSearchLock(true);
+    lockShown_ = true;
+  }
   model_->flushGrowing();
   QApplication::processEvents(QEventLoop::AllEvents);
   lastEvents_ = monotonicNs();
+  return true;
+}
+
+bool TAOLForm::searchChanged(const WalkState& walk) const {
+  return Edit1->isModified() || walk.criterion != ComboBox1->currentIndex() ||
+         walk.selection != ComboBox2->currentIndex();
+}
+
+void TAOLForm::startWalk(WalkState& walk) {
+  Edit1->setModified(false);
+  walk.criterion = ComboBox1->currentIndex();
+  walk.selection = ComboBox2->currentIndex();
+  walk.query = PreparedQuery(currentQuery());
+}
+
+void TAOLForm::walkRows(const PreparedQuery& query, int from, int to) {
+  table_.clearResultPositions(from, to);
+  if (query.searchesNames()) {
+    for (int r = table_.nextNameContaining(from, to, query.needle()); r < to;
+         r = table_.nextNameContaining(r + 1, to, query.needle())) {
+      listRow(r);
+    }
+    return;
+  }
+  for (int r = from; r < to; ++r) {
+    table_.prefetchAhead(r, query.field());
+    if (query.matches(table_.row(r))) listRow(r);
+  }
+}
+
+void TAOLForm::listRow(int r) {
+  table_.setResultPosition(r, static_cast<int>(model_->rowList().size()));
+  model_->append(r);
 }
 
 void TAOLForm::FormActivate(SearchCause cause) {
   if (values_.busy == 1) return;  // the running walk notices the change itself
   values_.busy = 1;
-  Edit1->setModified(false);
-  int criterion = ComboBox1->currentIndex();
-  int selection = ComboBox2->currentIndex();
-  setSearchLock(true);
   std::optional<WaitCursor> hourglass;
   if (cause != SearchCause::Typing) hourglass.emplace();
   emptyResults();
-  PreparedQuery query(currentQuery());
+  WalkState walk;
+  startWalk(walk);
   lastEvents_ = monotonicNs();
 
+  // Messages are let through between runs of rows, and only then can the search have
+  // changed; the table cannot, under the lock.
   int r = 0;
   while (r < table_.rowCount() && !closing_) {
-    if ((r & 63) == 0 || eventsEveryRow_) processPendingMessages(false);
-    if (closing_) break;
-    if (Edit1->isModified() || criterion != ComboBox1->currentIndex() || selection != ComboBox2->currentIndex()) {
-      Edit1->setModified(false);
-      criterion = ComboBox1->currentIndex();
-      selection = ComboBox2->currentIndex();
-      r = 0;
-      emptyResults();
-      query = PreparedQuery(currentQuery());
+    if ((eventsEveryRow_ || (r > 0 && r % kRowsPerCheck == 0)) && processPendingMessages()) {
+      if (closing_) break;
+      if (searchChanged(walk)) {
+        startWalk(walk);
+        r = 0;
+        emptyResults();
+      }
     }
-    table_.setField(r, kResultPos, std::string());
-    table_.prefetchAhead(r, query.field());
-    if (query.matches(table_.row(r))) {
-      table_.setField(r, kResultPos, std::to_string(model_->rowList().size()));
-      model_->append(r);
-    }
-    ++r;
+    const int end = eventsEveryRow_ ? r + 1 : std::min(table_.rowCount(), (r / kRowsPerCheck + 1) * kRowsPerCheck);
+    walkRows(walk.query, r, end);
+    r = end;
   }
   model_->flush();
 
   if (model_->rowCount() > 0) ListBox1->setCurrentIndex(model_->index(0));
   ListBox1Click();
   hourglass.reset();
-  setSearchLock(false);
+  if (lockShown_) {
+    setSearchLock(false);
+    lockShown_ = false;
+  }
   setFavouritesState(ComboBox1->currentIndex() == kCritFavoriten);
   values_.busy = 0;
 }
@@ -221,15 +259,7 @@ int TAOLForm::selectedRowByRowList() const {
   return line < 0 ? -1 : model_->rowList()[static_cast<std::size_t>(line)];
 }
 
-int TAOLForm::selectedRowByResultPosition() const {
-  int line = selectedLine();
-  if (line < 0) return -1;
-  const std::string wanted = std::to_string(line);
-  for (int r = 0; r < table_.rowCount(); ++r) {
-    if (table_.field(r, kResultPos) == wanted) return r;
-  }
-  return -1;
-}
+int TAOLForm::selectedRowByResultPosition() const { return table_.rowOfResultPosition(selectedLine()); }
 
 const std::vector<int>& TAOLForm::rowList() const { return model_->rowList(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -153,6 +154,96 @@ TEST(ProviderTableStorage, MergeInNameOrderGivesTheOneByOneTable) {
     }
     for (const std::string& probe : {std::string("B"), std::string("m"), std::string("Zz"), std::string()}) {
       EXPECT_EQ(merged.nameOrderPosition(probe), oneByOne.nameOrderPosition(probe)) << c.name << " " << probe;
+    }
+  }
+}
+
+// The name scan runs over a folded copy of the names and the result positions are kept
+// as numbers; under every change to the table both must answer as the rows themselves
+// do. Short names of few letters make many hits that run on from one name into the next.
+TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
+  const std::vector<std::string> names = {"", "a", "AB", "ba", ansi::fromUtf8("äb"), ansi::fromUtf8("ÄA"), "bab", "B"};
+  const std::vector<std::string> needles = {"A", "AB", "BA", "ABA", ansi::fromUtf8("Ä"), ansi::fromUtf8("BÄ"), "", "b"};
+  std::mt19937 random(11);
+  auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
+  auto name = [&] { return names[static_cast<std::size_t>(pick(names.size()))]; };
+  for (int run = 0; run < 100; ++run) {
+    ProviderTable table;
+    std::vector<ProviderRow> model(1);
+    for (int op = 0; op < 200; ++op) {
+      const int n = static_cast<int>(model.size());
+      const int p = pick(static_cast<std::size_t>(n));
+      switch (pick(7)) {
+        case 0: {
+          const int at = pick(static_cast<std::size_t>(n + 1));
+          table.insertRow(at);
+          model.insert(model.begin() + at, ProviderRow{});
+          break;
+        }
+        case 1:
+          table.removeRow(p);
+          if (n == 1) {
+            model[0] = ProviderRow{};
+          } else {
+            model.erase(model.begin() + p);
+          }
+          break;
+        case 2: {  // a new name, of the same length or not
+          const std::string text = name();
+          table.setField(p, kName, text);
+          model[static_cast<std::size_t>(p)][kName] = text;
+          break;
+        }
+        case 3: {  // the import's merge, against inserting one by one by the linear walk
+          std::vector<ProviderRow> rows(static_cast<std::size_t>(pick(3)));
+          for (auto& row : rows) row[kName] = name();
+          for (const ProviderRow& row : rows) {
+            auto at = std::find_if(model.begin(), model.end(),
+                                   [&](const ProviderRow& m) { return compareNames(m[kName], row[kName]) >= 0; });
+            model.insert(at, row);
+          }
+          table.insertInNameOrder(rows);
+          break;
+        }
+        case 4: {
+          const int position = pick(4) - 1;
+          table.setResultPosition(p, position);
+          model[static_cast<std::size_t>(p)][kResultPos] = position < 0 ? "" : std::to_string(position);
+          break;
+        }
+        case 5: {
+          const std::string text = pick(2) ? std::to_string(pick(3)) : "x";
+          table.setField(p, kResultPos, text);
+          model[static_cast<std::size_t>(p)][kResultPos] = text;
+          break;
+        }
+        default: {
+          const int to = p + pick(static_cast<std::size_t>(n - p + 1));
+          table.clearResultPositions(p, to);
+          for (int r = p; r < to; ++r) model[static_cast<std::size_t>(r)][kResultPos].clear();
+        }
+      }
+      ASSERT_EQ(table.rowCount(), static_cast<int>(model.size()));
+      for (int r = 0; r < table.rowCount(); ++r) {
+        ASSERT_EQ(table.field(r, kResultPos), model[static_cast<std::size_t>(r)][kResultPos]) << run << " " << op;
+        ASSERT_EQ(table.row(r), model[static_cast<std::size_t>(r)]) << run << " " << op;
+      }
+      const int line = pick(4);
+      int wantedRow = -1;
+      for (int r = 0; r < table.rowCount() && wantedRow < 0; ++r) {
+        if (model[static_cast<std::size_t>(r)][kResultPos] == std::to_string(line)) wantedRow = r;
+      }
+      ASSERT_EQ(table.rowOfResultPosition(line), wantedRow) << run << " " << op;
+      const std::string& needle = needles[static_cast<std::size_t>(pick(needles.size()))];
+      const int from = pick(static_cast<std::size_t>(table.rowCount() + 1));
+      const int to = from + pick(static_cast<std::size_t>(table.rowCount() - from + 1));
+      int expected = to;
+      for (int r = from; r < to && expected == to; ++r) {
+        if (!needle.empty() && UpCaseUmlaut(model[static_cast<std::size_t>(r)][kName]).find(needle) != std::string::npos) {
+          expected = r;
+        }
+      }
+      ASSERT_EQ(table.nextNameContaining(from, to, needle), expected) << run << " " << op << " " << needle;
     }
   }
 }

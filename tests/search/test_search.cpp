@@ -88,6 +88,19 @@ std::vector<std::string> listedNames(TAOLForm& w) {
   return out;
 }
 
+// Counts the changes of enabled state of the widgets it watches.
+class EnabledChangeCounter : public QObject {
+ public:
+  explicit EnabledChangeCounter(int& count) : count_(count) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::EnabledChange) ++count_;
+    return false;
+  }
+
+ private:
+  int& count_;
+};
+
 class SearchTest : public ::testing::Test {
  protected:
   SearchTest() { dir.write("AOLLISTE.TXT", searchDatabase()); }
@@ -168,6 +181,8 @@ TEST_F(SearchTest, SearchStringCriteria) {
       {kCritName, "Ä", {"ärger"}},
       {kCritName, "ö", {"Öko-Test"}},
       {kCritName, "name", {"Nur Name"}},
+      {kCritName, "stz", {}},    // "Öko-Test" then "ZDF online": no name holds it
+      {kCritName, "nezdf", {}},  // "ZDF online" then "ZDF Sport"
       {kCritKennwort, "co", {"Computerwoche", "Neu GmbH"}},
       {kCritKennwort, "zdfon", {"ZDF online"}},
       {kCritKennwort, "ne", {"ZDF online", "Neu GmbH"}},  // ZDFONLINE, and the mark NE
@@ -291,6 +306,23 @@ TEST(SearchWhileRunning, LockDisablesCommandsButNotTheSearchControls) {
   EXPECT_TRUE(w.ExitBtn->isEnabled());
   EXPECT_TRUE(w.HilfeMenu->menuAction()->isEnabled());
   EXPECT_EQ(w.rowList().size(), 100u);
+}
+
+// Commands come only through window messages: a walk that lets none through (a short
+// table) never shows the lock, so the toolbar and the menus are not drawn anew.
+TEST_F(SearchTest, AWalkThatLetsNoMessagesThroughLeavesTheToolbarAndMenusAlone) {
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  int changes = 0;
+  EnabledChangeCounter counter(changes);
+  for (QToolButton* b : w.SpeedPanel->findChildren<QToolButton*>()) b->installEventFilter(&counter);
+  w.ListBox1->installEventFilter(&counter);
+  for (QAction* a : w.findChildren<QAction*>()) QObject::connect(a, &QAction::changed, [&] { ++changes; });
+  typeText(w.Edit1, QStringLiteral("zdf"));
+  EXPECT_EQ(listedNames(w), (std::vector<std::string>{"ZDF online", "ZDF Sport"}));
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(w.ExitBtn->isEnabled());
 }
 
 TEST(SearchWhileRunning, KeystrokesRestartTheWalkForTheFinalText) {
