@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,97 @@ TEST_F(MainWindowTest, FileMenuShowsItsLeadingSeparator) {
   }
   EXPECT_GE(lightest - darkest, 40);
   w.DateiMenu->close();
+}
+
+// Every capital letter of the code page, accented ones and those with a cedilla or an
+// ogonek-like hook included.
+std::string codePageCapitals() {
+  std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x8E\x9F";
+  for (int c = 0xC0; c <= 0xDE; ++c) {
+    if (c != 0xD7) capitals += static_cast<char>(c);  // 0xD7 is the multiplication sign
+  }
+  return capitals;
+}
+
+// How much each shown row of `view` differs from its background, summed over its pixels.
+std::vector<qint64> inkPerRow(QAbstractItemView& view) {
+  const QImage shot = view.viewport()->grab().toImage();
+  std::vector<qint64> ink;
+  for (int row = 0; row < view.model()->rowCount(); ++row) {
+    const QRect r = view.visualRect(view.model()->index(row, 0)) & shot.rect();
+    qint64 sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      const int background = shot.pixelColor(r.right() - 1, y).lightness();
+      for (int x = r.left(); x < r.right(); ++x) sum += std::abs(shot.pixelColor(x, y).lightness() - background);
+    }
+    ink.push_back(sum);
+  }
+  return ink;
+}
+
+// The rows as drawn at their own height, and as drawn with room to spare: a glyph that
+// is cut at its row's edge leaves less ink.
+void expectRowsDrawnWhole(QAbstractItemView& view, const QString& itemSelector, int rows) {
+  const std::vector<qint64> drawn = inkPerRow(view);
+  const QString styleSheet = view.styleSheet();
+  const QSize size = view.size();
+  view.setStyleSheet(itemSelector + QStringLiteral(" { height: 40px; }"));
+  view.resize(size.width(), 40 * rows + 10);
+  const std::vector<qint64> roomy = inkPerRow(view);
+  view.setStyleSheet(styleSheet);
+  view.resize(size);
+  ASSERT_GE(drawn.size(), static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    EXPECT_GT(roomy[row], 0) << row;
+    EXPECT_EQ(drawn[row], roomy[row]) << "row " << row;
+  }
+}
+
+TEST_F(MainWindowTest, EveryCapitalOfTheCodePageIsDrawnWholeInBothLists) {
+  const std::string capitals = codePageCapitals();
+  dir.write("AOLLISTE.TXT", kHeader + providerRecord(cp("Ärzte im CAFÉ ZÜRICH ÄÖÜ"), "AB;" + capitals, "", "", capitals) +
+                                providerRecord("A" + capitals.substr(26), "QY") +
+                                providerRecord("A" + capitals.substr(0, 26), "JG"));
+  NavilotApp app;
+  app.show();
+  QApplication::processEvents();
+  TAOLForm& w = app.main();
+  ASSERT_EQ(w.resultLines().size(), 3u);
+  w.ListBox1->clearSelection();
+  expectRowsDrawnWhole(*w.ListBox1, QStringLiteral("QListView::item"), 3);
+  expectRowsDrawnWhole(*w.ListBox2, QStringLiteral("QListWidget::item"), 3);
+}
+
+// The leftmost column of `image` within `from`..`to` that holds a pixel darker than
+// the image's background there; -1 for none.
+int firstInkColumn(const QImage& image, int from, int to, int top, int bottom) {
+  for (int x = from; x <= to; ++x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (image.pixelColor(x, y).lightness() < 128) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(MainWindowTest, TheKeywordColumnStandsUnderItsHeading) {
+  dir.write("AOLLISTE.TXT", kHeader + providerRecord("Abendzeitung", "KLAUS"));
+  NavilotApp app;
+  app.show();
+  QApplication::processEvents();
+  TAOLForm& w = app.main();
+  w.ListBox1->clearSelection();
+  const QImage header = w.Header1->grab().toImage();
+  const int section = w.Header1->sectionViewportPosition(1);
+  const int heading = firstInkColumn(header, section + 1, section + 30, 2, header.height() - 3);
+  const QImage list = w.ListBox1->grab().toImage();
+  const QRect row = w.ListBox1->visualRect(w.ListBox1->model()->index(0, 0));
+  const int rowTop = w.ListBox1->viewport()->mapTo(w.ListBox1, row.topLeft()).y();
+  const int keyword = firstInkColumn(list, section - 20, section + 30, rowTop, rowTop + row.height() - 1);
+  ASSERT_GE(heading, 0);
+  ASSERT_GE(keyword, 0);
+  // In the same character column: less than a character's width apart.
+  const double characterWidth = QFontMetricsF(w.ListBox1->font()).horizontalAdvance(QLatin1Char('M'));
+  EXPECT_LT(std::abs(w.ListBox1->x() + keyword - (w.Header1->x() + heading)), characterWidth);
 }
 
 TEST_F(MainWindowTest, MissingDatabaseShowsTheFileErrorAndNoCriterion) {
