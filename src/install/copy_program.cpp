@@ -52,9 +52,9 @@ std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targe
 }
 
 void tInstallForm::DeleteIniFile() {
-  const std::string name = SetupScript::read().lineAfter(kIniFileMarker).value_or("");
-  if (!staysInDirectory(name)) return;
-  const std::string path = dos::windowsDirectory() + "\\" + name;
+  const auto name = confinedName(SetupScript::read().lineAfter(kIniFileMarker).value_or(""));
+  if (!name) return;
+  const std::string path = dos::windowsDirectory() + "\\" + *name;
   if (!dos::findFile(path, dos::kAnyFile)) return;
   // Failures are of no concern: the file would only have been a leftover.
   dos::setFileAttributes(path, dos::kArchive);
@@ -90,8 +90,9 @@ bool tInstallForm::CopyProgram(std::string sourceDir, std::string targetDir) {
     cpyPrg_->Label1->setText(ansi::toQString(name));
     cpyPrg_->paintNow();
     // A name that would leave its directory is not copied and counts as a failure.
+    const auto confined = confinedName(name);
     const std::int64_t result =
-        staysInDirectory(name) ? CopyOneFile(sourceDir + name, targetDir + name) : lzexpand::kBadValue;
+        confined ? CopyOneFile(sourceDir + *confined, targetDir + *confined) : lzexpand::kBadValue;
     if (copyError == 0 && result < 0) copyError = result;
     cpyPrg_->setGauge(cpyPrg_->gauge() + kGaugeStep);
     cpyPrg_->paintNow();

@@ -45,6 +45,12 @@ bool staysInDirectory(std::string_view name) {
   return true;
 }
 
+std::optional<std::string> confinedName(std::string_view name) {
+  name = name.substr(0, name.find('\0'));
+  if (!staysInDirectory(name)) return std::nullopt;
+  return std::string(name);
+}
+
 std::int32_t wholeNumber(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -164,8 +170,9 @@ std::optional<ItemLine> parseItemLine(const std::string& line) {
   std::string rest = line.substr(start);
   std::size_t second = rest.find(',');
   if (second == std::string::npos) return std::nullopt;
-  item.fileName = rest.substr(0, second);
-  if (!staysInDirectory(item.fileName)) return std::nullopt;
+  auto fileName = confinedName(std::string_view(rest).substr(0, second));
+  if (!fileName) return std::nullopt;
+  item.fileName = std::move(*fileName);
   item.iconIndex = rest.back();
   return item;
 }

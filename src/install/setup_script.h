@@ -41,6 +41,11 @@ std::string collapseBackslashes(std::string text);
 // Otherwise outside input would choose which file is written or deleted.
 bool staysInDirectory(std::string_view name);
 
+// A script's name as the file services take it, when it stays inside its directory:
+// the platform's texts end at a NUL byte, so the name is cut there before the check,
+// and the name checked is the name used.
+std::optional<std::string> confinedName(std::string_view name);
+
 // A value that had to be a whole number and was not.
 class WholeNumberError : public ConversionError {
  public:

@@ -104,5 +104,24 @@ TEST_F(HostileMedium, DirectoriesInPlaceOfFilesAreCopyErrorsAndStayAsTheyWere) {
   EXPECT_TRUE(::stat(world_.host(kKalmo + "G.TXT").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
+// The file services end a name at its first NUL; "..<NUL>" must not pass as a name
+// and then name the parent directory.
+TEST_F(HostileMedium, NamesThatEndInANulAfterDotDotStayInside) {
+  const std::string dotDot("..\0", 3);
+  script({"INI-FILE", dotDot, "[SIZE]", "1", "[FILES]", dotDot, "F.TXT"});
+  medium("F.TXT", "f");
+  world_.mkdir("c/WINDOWS/KALMO");
+  for (const char* d : {"c", "c/WINDOWS"}) ASSERT_EQ(::chmod(world_.host(d).c_str(), 0500), 0);
+  start();
+  install();
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopyFailed});
+  for (const char* d : {"c", "c/WINDOWS"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(world_.host(d).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0500u) << d;
+  }
+  EXPECT_EQ(world_.read(kKalmo + "F.TXT"), "f");
+}
+
 }  // namespace
 }  // namespace navilot::install::test

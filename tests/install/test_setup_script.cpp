@@ -128,9 +128,24 @@ TEST(StaysInDirectory, RefusesNamesThatLeaveTheirDirectory) {
   }
 }
 
+TEST(ConfinedName, IsCutAtItsFirstNulBeforeTheCheck) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"NAVILOT.EXE", "NAVILOT.EXE"},
+      {"NAVILOT.EXE\0..\\..\\X"s, "NAVILOT.EXE"},
+      {"..\0"s, std::nullopt},
+      {"..\0X"s, std::nullopt},
+      {"SUB\\..\0\\X"s, std::nullopt},
+      {"\0NAVILOT.EXE"s, std::nullopt},
+      {"..\\X", std::nullopt},
+  };
+  for (const auto& [name, confined] : cases) EXPECT_EQ(confinedName(name), confined) << name;
+}
+
 TEST(ParseItemLine, TakesTitleFileNameAndIconIndex) {
+  using namespace std::string_literals;
   struct Case {
-    const char* line;
+    std::string line;
     std::optional<std::string> title, file;
     char icon;
   } cases[] = {
@@ -142,6 +157,8 @@ TEST(ParseItemLine, TakesTitleFileNameAndIconIndex) {
       {"Navilot, NAVILOT.EXE 0", std::nullopt, std::nullopt, 0},
       {"Evil, ..\\..\\BIN\\SH, 0", std::nullopt, std::nullopt, 0},
       {"Evil, \\COMMAND.COM, 0", std::nullopt, std::nullopt, 0},
+      {"Evil, ..\0, 0"s, std::nullopt, std::nullopt, 0},
+      {"Cut, NAVILOT.EXE\0..\\X, 0"s, "Cut", "NAVILOT.EXE", '0'},
       {"", std::nullopt, std::nullopt, 0},
   };
   for (const auto& c : cases) {
