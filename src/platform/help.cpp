@@ -1,7 +1,6 @@
 #include "platform/help.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -9,6 +8,7 @@
 
 #include "platform/modal.h"
 #include "platform/program_dir.h"
+#include "platform/text_file.h"
 
 namespace navilot::help {
 namespace {
@@ -79,14 +79,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 }
 
 bool HelpWindow::open(const std::string& path, int topic) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::string text;
+  try {
+    text = readWholeFile(path);
+  } catch (const IoError&) {
     browser_->setHtml(QStringLiteral("<h3>Die Hilfedatei %1 wurde nicht gefunden.</h3>"
                                      "<p>Sie gehört in das Verzeichnis, in dem Navilot installiert ist.</p>")
                           .arg(upper(name()).toHtmlEscaped()));
     return false;
   }
-  browser_->setHtml(QString::fromUtf8(file.readAll()));
+  browser_->setHtml(QString::fromStdString(text));
   browser_->scrollToAnchor(topic == kContents ? QStringLiteral("contents") : QStringLiteral("topic-%1").arg(topic));
   return true;
 }

@@ -58,13 +58,8 @@ int add(Handle h) {
 }
 
 int openSource(const std::string& host) {
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openRegularFile(host);
   if (fd < 0) return kBadInHandle;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return kBadInHandle;
-  }
   return add(Handle{OpenMode::Read, host, fd, {}, false});
 }
 

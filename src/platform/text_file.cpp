@@ -76,15 +76,26 @@ int check(Step step) {
 
 // ---- LineReader ----
 
-LineReader::LineReader(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw IoError(dosCodeFromErrno(errno));
-  struct stat st {};
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    throw IoError(kDosAccessDenied);
+int openRegularFile(const std::string& path) {
+  if (int err = faults::check(faults::Step::Open)) {
+    errno = err;
+    return -1;
   }
+  // Without O_NONBLOCK the open of a named pipe waits for a writer, for good.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return fd;
+}
+
+LineReader::LineReader(const std::string& path) {
+  fd_ = openRegularFile(path);
+  if (fd_ < 0) throw IoError(dosCodeFromErrno(errno));
 }
 
 LineReader::~LineReader() {
@@ -150,7 +161,7 @@ std::string_view LineReader::readLineView() {
 }
 
 std::string readWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openRegularFile(path);
   if (fd < 0) throw IoError(dosCodeFromErrno(errno));
   std::string out;
   char buf[65536];

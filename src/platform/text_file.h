@@ -44,6 +44,11 @@ int dosCodeFromErrno(int err);
 // The German text for a DOS error code, without the closing full stop (Windows-1252).
 std::string dosErrorText(int code);
 
+// Opens a file for reading without waiting on it: only a regular file is read, so a
+// named pipe or a device in place of a file cannot hang the program; anything else is
+// refused as access denied. Returns the descriptor, or -1 with errno set.
+int openRegularFile(const std::string& path);
+
 // Reads a file line by line. Opening throws IoError when the file cannot be opened.
 class LineReader {
  public:
@@ -117,7 +122,7 @@ class AtomicFileWriter {
 // Test seam: makes the n-th occurrence (counting from 1 after `arm`) of one step of the
 // file layer fail with a chosen errno.
 namespace faults {
-enum class Step { Create, Write, Flush, Rename, Read };
+enum class Step { Create, Write, Flush, Rename, Read, Open };
 void arm(Step step, int nth, int err);
 void reset();
 // Called by the file layer before each step; returns the errno to fail with, or 0.

@@ -322,8 +322,10 @@ void TAOLForm::AnbieterRead() {
     readDatabase(program_dir::file(kDatabaseFileName), table_,
                  [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened,
                  &headerMissing);
-  } catch (const IoError&) {
-    values_.databaseIncomplete = opened;
+  } catch (const IoError& e) {
+    // Only a missing file is created by the save; one that exists and could not be
+    // read (refused, a pipe, a broken disk) would be replaced by what little was read.
+    values_.databaseIncomplete = opened || e.code() != kDosFileNotFound;
     throw;
   }
   // A file without its header line reads as no provider at all; saving would replace

@@ -76,6 +76,14 @@ TEST_F(HostileMedium, AScriptThatIsADirectoryIsNoScript) {
   EXPECT_EQ(state(), "Ready");
 }
 
+TEST_F(HostileMedium, AScriptThatIsANamedPipeIsNoScript) {
+  ASSERT_EQ(::mkfifo(world_.host("a/INSTALL.CFG").c_str(), 0644), 0);
+  start();
+  startPass([](tInstallForm& f) { f.StartButton->click(); });
+  EXPECT_TRUE(ui_.boxes().empty());
+  EXPECT_EQ(state(), "Ready");
+}
+
 TEST_F(HostileMedium, AScriptThatWentAwayAfterTheStartCopiesNothing) {
   script({"[INSTALL]", "SOURCEDIR=NAVLOT10", "[SIZE]", "1", "[FILES]", "F.TXT"});
   medium("F.TXT", "f");
@@ -102,6 +110,17 @@ TEST_F(HostileMedium, DirectoriesInPlaceOfFilesAreCopyErrorsAndStayAsTheyWere) {
   EXPECT_EQ(world_.read(kKalmo + "F.TXT"), "f");
   struct stat st {};
   EXPECT_TRUE(::stat(world_.host(kKalmo + "G.TXT").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+TEST_F(HostileMedium, ANamedPipeInPlaceOfASourceIsACopyError) {
+  script({"[SIZE]", "1", "[FILES]", "PIPE", "F.TXT"});
+  ASSERT_EQ(::mkfifo(world_.host("a/PIPE").c_str(), 0644), 0);
+  medium("F.TXT", "f");
+  start();
+  install();
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopyFailed});
+  EXPECT_FALSE(world_.exists(kKalmo + "PIPE"));
+  EXPECT_EQ(world_.read(kKalmo + "F.TXT"), "f");
 }
 
 // The file services end a name at its first NUL; "..<NUL>" must not pass as a name

@@ -147,5 +147,10 @@ TEST_F(LzExpand, DoneClosesWhatIsStillOpen) {
   EXPECT_EQ(files(), std::vector<std::string>{"SRC.TXT"});
 }
 
+TEST_F(LzExpand, ANamedPipeIsNoSource) {
+  ASSERT_EQ(::mkfifo(host("PIPE").c_str(), 0644), 0);
+  EXPECT_EQ(LZOpenFile("C:\\PIPE", OpenMode::Read), kBadInHandle);
+}
+
 }  // namespace
 }  // namespace navilot::lzexpand

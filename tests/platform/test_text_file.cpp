@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,23 @@ TEST_F(AtomicWriterTest, SecondWriteOfALargeFileCanFail) {
       IoError);
   EXPECT_EQ(dir.read("OUT.TXT"), "old\r\n");
   EXPECT_EQ(dir.files().size(), 1u);
+}
+
+TEST(Readers, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  test::ProgramDir dir;
+  ASSERT_EQ(::mkdir((dir.path() + "DIR").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo((dir.path() + "PIPE").c_str(), 0644), 0);
+  for (const char* name : {"DIR", "PIPE"}) {
+    for (const auto& read : std::vector<std::function<void()>>{[&] { LineReader in(dir.path() + name); },
+                                                                [&] { readWholeFile(dir.path() + name); }}) {
+      try {
+        read();
+        ADD_FAILURE() << name << " was read";
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), kDosAccessDenied) << name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <sys/stat.h>
 
 #include "database/t_neue_anb_form.h"
 #include "favourites/t_goto_dlg_form.h"
@@ -46,6 +47,22 @@ const std::vector<Content> kContents = {
     {"only header", [](const std::string& h) { return h; }},
 };
 const std::string kLongName = "A" + std::string(252, 'x');  // what is left of a line of 255
+
+// Entries that stand where a file belongs but are no file: none of them is read, and
+// none may hang a reader (a pipe without a writer blocks an open that waits for one).
+struct Special {
+  const char* what;
+  int (*make)(const char* path);
+};
+const std::vector<Special> kSpecials = {
+    {"directory", [](const char* p) { return ::mkdir(p, 0755); }},
+    {"named pipe", [](const char* p) { return ::mkfifo(p, 0644); }},
+};
+
+bool isSpecial(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 class HostileFiles : public ::testing::Test {
  protected:
@@ -110,17 +127,25 @@ TEST_F(HostileFiles, DatabaseOfFiftyMegabytesIsReadAndWrittenBackWhole) {
   EXPECT_TRUE(dir.read("AOLLISTE.TXT") == db);
 }
 
-TEST_F(HostileFiles, DatabaseThatIsADirectoryIsRefusedAtStartAndAtSave) {
-  dir.write("NVCONFIG.INI", kNoSplash);
-  makeDirectory("AOLLISTE.TXT");
-  NavilotApp app;
-  app.show();
-  EXPECT_EQ(app.main().ComboBox1->currentIndex(), -1);
-  app.main().ExitItemClick();
-  EXPECT_TRUE(app.main().isVisible());
-  EXPECT_EQ(ui.boxTexts(), (Lines{"Dateizugriff verweigert.", "Dateizugriff verweigert."}));
-  EXPECT_TRUE(isDirectory("AOLLISTE.TXT"));
-  EXPECT_EQ(dir.read("NVCONFIG.INI"), kNoSplash) << "the settings wait for the database";
+TEST_F(HostileFiles, DatabaseThatIsNoFileIsRefusedAtStartAndNotOverwritten) {
+  for (const Special& special : kSpecials) {
+    SCOPED_TRACE(special.what);
+    test::ProgramDir here;
+    here.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+    ASSERT_EQ(special.make((here.path() + "AOLLISTE.TXT").c_str()), 0);
+    test::ScriptedUi scripted;
+    NavilotApp app;
+    app.show();
+    EXPECT_EQ(app.main().ComboBox1->currentIndex(), -1);
+    app.main().ExitItemClick();
+    EXPECT_FALSE(app.main().isVisible());
+    EXPECT_EQ(scripted.boxTexts(), (Lines{"Dateizugriff verweigert.",
+                                          "Die Datenbank konnte beim Start nicht vollständig gelesen werden und "
+                                          "wird nicht überschrieben."}));
+    EXPECT_TRUE(isSpecial(here.path() + "AOLLISTE.TXT"));
+    EXPECT_EQ(here.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False", "Decoderverzeichnis="}))
+        << "the settings are written";
+  }
 }
 
 TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
@@ -177,13 +202,17 @@ TEST_F(HostileImport, ContentsAreReadLeniently) {
   }
 }
 
-TEST_F(HostileImport, ADirectoryOrAFileThatWentAwayIsNotFound) {
+TEST_F(HostileImport, ADirectoryAPipeOrAFileThatWentAwayIsNotFound) {
   makeDirectory("AOLNEU.TXT");
   EXPECT_EQ(import(), Lines{"Mitte"});
   ASSERT_TRUE(QDir().rmdir(QString::fromStdString(path("AOLNEU.TXT"))));
+  ASSERT_EQ(::mkfifo(path("AOLNEU.TXT").c_str(), 0644), 0);
+  EXPECT_EQ(import(), Lines{"Mitte"});
+  ASSERT_EQ(::unlink(path("AOLNEU.TXT").c_str()), 0);
   dir.write("AOLNEU.TXT", crlf({"[ANBIETER+]", "N:Neu", "A:NEU"}));
   EXPECT_EQ(import([this] { ::unlink(path("AOLNEU.TXT").c_str()); }), Lines{"Mitte"});
-  EXPECT_EQ(ui.boxTexts(), (Lines{"Datei AOLNEU.TXT nicht gefunden.", "Datei AOLNEU.TXT nicht gefunden."}));
+  EXPECT_EQ(ui.boxTexts(), (Lines{"Datei AOLNEU.TXT nicht gefunden.", "Datei AOLNEU.TXT nicht gefunden.",
+                                  "Datei AOLNEU.TXT nicht gefunden."}));
   EXPECT_EQ(app->main().values().outcome, 1);
 }
 
@@ -225,17 +254,22 @@ TEST_F(HostileFiles, SettingsContentsAreReadAndOtherLinesKept) {
   }
 }
 
-TEST_F(HostileFiles, SettingsThatAreADirectoryCannotBeWritten) {
-  dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
-  makeDirectory("NVCONFIG.INI");
-  NavilotApp app;
-  app.show();
-  EXPECT_EQ(app.main().values().splashSwitch, 1);
-  ui.clearBoxes();
-  app.main().ExitItemClick();
-  EXPECT_TRUE(app.main().isVisible());
-  EXPECT_EQ(ui.boxTexts(), Lines{"Kann nicht nach " + path("NVCONFIG.INI") + " schreiben"});
-  EXPECT_TRUE(isDirectory("NVCONFIG.INI"));
+TEST_F(HostileFiles, SettingsThatAreNoFileCannotBeWritten) {
+  for (const Special& special : kSpecials) {
+    SCOPED_TRACE(special.what);
+    test::ProgramDir here;
+    here.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
+    ASSERT_EQ(special.make((here.path() + "NVCONFIG.INI").c_str()), 0);
+    test::ScriptedUi scripted;
+    NavilotApp app;
+    app.show();
+    EXPECT_EQ(app.main().values().splashSwitch, 1);
+    scripted.clearBoxes();
+    app.main().ExitItemClick();
+    EXPECT_TRUE(app.main().isVisible());
+    EXPECT_EQ(scripted.boxTexts(), Lines{"Kann nicht nach " + here.path() + "NVCONFIG.INI schreiben"});
+    EXPECT_TRUE(isSpecial(here.path() + "NVCONFIG.INI"));
+  }
 }
 
 TEST_F(HostileFiles, SettingsThatWentAwayAreWrittenAnew) {
@@ -304,16 +338,21 @@ TEST_F(HostileFiles, InformationFileContentsAreShownAsSections) {
   }
 }
 
-TEST_F(HostileFiles, InformationFileThatIsADirectoryShowsTheFileError) {
-  dir.write("AOLLISTE.TXT", kDatabaseHeader);
-  dir.write("NVCONFIG.INI", kNoSplash);
-  makeDirectory("AOLINFO.TXT");
-  NavilotApp app;
-  TUseForm& viewer = *app.main().forms().UseForm;
-  viewer.FormActivate();
-  EXPECT_EQ(ui.boxTexts(), Lines{"Dateizugriff verweigert."});
-  EXPECT_TRUE(viewer.paneLines().empty());
-  for (QToolButton* b : viewer.Buttons) EXPECT_TRUE(b->isHidden());
+TEST_F(HostileFiles, InformationFileThatIsNoFileShowsTheFileError) {
+  for (const Special& special : kSpecials) {
+    SCOPED_TRACE(special.what);
+    test::ProgramDir here;
+    here.write("AOLLISTE.TXT", kDatabaseHeader);
+    here.write("NVCONFIG.INI", kNoSplash);
+    ASSERT_EQ(special.make((here.path() + "AOLINFO.TXT").c_str()), 0);
+    test::ScriptedUi scripted;
+    NavilotApp app;
+    TUseForm& viewer = *app.main().forms().UseForm;
+    viewer.FormActivate();
+    EXPECT_EQ(scripted.boxTexts(), Lines{"Dateizugriff verweigert."});
+    EXPECT_TRUE(viewer.paneLines().empty());
+    for (QToolButton* b : viewer.Buttons) EXPECT_TRUE(b->isHidden());
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "platform/ansi.h"
 #include "platform/help.h"
@@ -423,6 +424,41 @@ TEST_F(MainWindowTest, DatabaseReadOnlyPartlyIsNotOverwritten) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// An existing database that cannot even be opened is not read completely either.
+struct OpenFault {
+  int err;
+  const char* box;
+};
+
+class DatabaseOpenFaultTest : public MainWindowTest, public ::testing::WithParamInterface<OpenFault> {};
+
+TEST_P(DatabaseOpenFaultTest, ExistingDatabaseThatCannotBeOpenedIsNotOverwritten) {
+  const std::string db = severalBlocks("Zeitung");
+  dir.write("AOLLISTE.TXT", db);
+  // The first file opened is NVCONFIG.INI, the second the database.
+  faults::arm(faults::Step::Open, 2, GetParam().err);
+  NavilotApp app;
+  faults::reset();
+  app.show();
+  TAOLForm& w = app.main();
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{GetParam().box});
+  ui.clearBoxes();
+  w.Datenbankspeichern1Click();
+  w.ExitItemClick();
+  const std::string warning =
+      "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
+  EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{warning, warning}));
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
+  EXPECT_EQ(dir.read("NVCONFIG.INI"), crlf({"[KONFIGURATION]", "Splash-Anzeige=False", "Decoderverzeichnis="}));
+  EXPECT_FALSE(w.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenErrors, DatabaseOpenFaultTest,
+                         ::testing::Values(OpenFault{EACCES, "Dateizugriff verweigert."},
+                                           OpenFault{EIO, "I/O-Fehler 162."},
+                                           OpenFault{EMFILE, "Zu viele Dateien geöffnet."}),
+                         [](const auto& info) { return std::to_string(info.param.err); });
+
 TEST_F(MainWindowTest, HelpOpensTheContentsOfNavilotHlp) {
   dir.write("AOLLISTE.TXT", sampleDatabase());
   NavilotApp app;
@@ -459,6 +495,14 @@ TEST(HelpViewer, ShowsTopicsAndSaysWhenTheFileIsMissing) {
       "<html><body><a name=\"contents\"></a><h1>Inhalt</h1><a name=\"topic-1\"></a><h2>Kurzwahl</h2></body></html>");
   EXPECT_TRUE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
   EXPECT_TRUE(viewer.shownText().contains("Kurzwahl"));
+}
+
+TEST(HelpViewer, AHelpFileThatIsANamedPipeIsNotWaitedFor) {
+  test::ProgramDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() + "NAVILOT.HLP").c_str(), 0644), 0);
+  help::HelpWindow viewer(nullptr);
+  EXPECT_FALSE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
+  EXPECT_TRUE(viewer.shownText().contains("NAVILOT.HLP wurde nicht gefunden"));
 }
 
 }  // namespace

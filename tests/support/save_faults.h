@@ -29,6 +29,7 @@ inline const char* SaveFault::name() const {
     case faults::Step::Flush: return "Flush";
     case faults::Step::Rename: return "Rename";
     case faults::Step::Read: return "Read";
+    case faults::Step::Open: return "Open";
   }
   return "?";
 }
