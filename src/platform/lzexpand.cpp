@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mspack.h>
 #include <string>
 #include <sys/stat.h>
@@ -20,9 +21,9 @@ constexpr unsigned char kSzddMagic[8] = {'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0
 
 struct Handle {
   OpenMode mode = OpenMode::Read;
-  std::string host;  // the source, or the target the copy goes to
+  std::string host;  // the source
   int fd = -1;
-  std::string temp;  // a target's temporary file, until the copy is in place
+  std::unique_ptr<ReplacementFile> target;  // the copy, until it is in place
   bool used = false;
 };
 
@@ -36,19 +37,12 @@ int& nextHandle() {
   return n;
 }
 
-mode_t newFileMode() {
-  mode_t m = ::umask(0);
-  ::umask(m);
-  return 0666 & ~m;
-}
-
 std::string baseName(const std::string& host) { return host.substr(host.rfind('/') + 1); }
 
-void dropTemp(Handle& h) {
+void release(Handle& h) {
   if (h.fd >= 0) ::close(h.fd);
   h.fd = -1;
-  if (!h.temp.empty()) ::unlink(h.temp.c_str());
-  h.temp.clear();
+  h.target.reset();
 }
 
 int add(Handle h) {
@@ -60,27 +54,17 @@ int add(Handle h) {
 int openSource(const std::string& host) {
   int fd = openRegularFile(host);
   if (fd < 0) return kBadInHandle;
-  return add(Handle{OpenMode::Read, host, fd, {}, false});
+  return add(Handle{OpenMode::Read, host, fd, nullptr, false});
 }
 
 int openTarget(const std::string& host) {
-  mode_t mode = newFileMode();
-  struct stat st {};
-  if (::stat(host.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || dos::isWriteProtected(host)) return kBadOutHandle;
-    mode = st.st_mode & 07777;
-  }
-  mode = static_cast<mode_t>(dos::programFileMode(baseName(host), mode));
-  if (faults::check(faults::Step::Create)) return kBadOutHandle;
-  std::string temp = host.substr(0, host.rfind('/') + 1) + "." + baseName(host) + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return kBadOutHandle;
-  if (::fchmod(fd, mode) != 0) {
-    ::close(fd);
-    ::unlink(temp.c_str());
+  try {
+    auto target = std::make_unique<ReplacementFile>(host, ReplacementFile::Links::Replace);
+    target->setMode(dos::programFileMode(baseName(host), target->mode()));
+    return add(Handle{OpenMode::Create, host, -1, std::move(target), false});
+  } catch (const IoError&) {
     return kBadOutHandle;
   }
-  return add(Handle{OpenMode::Create, host, fd, temp, false});
 }
 
 bool isPacked(int fd) {
@@ -143,15 +127,13 @@ std::int64_t expand(const std::string& source, const std::string& temp) {
 }
 
 // Puts a complete copy in place of the target.
-std::int64_t finish(Handle& target, std::int64_t written) {
-  if (::fsync(target.fd) != 0 && errno != EINVAL && errno != EROFS) return kWriteError;
-  int fd = target.fd;
-  target.fd = -1;
-  if (::close(fd) != 0) return kWriteError;
-  if (faults::check(faults::Step::Rename)) return kWriteError;
-  if (::rename(target.temp.c_str(), target.host.c_str()) != 0) return kWriteError;
-  target.temp.clear();
-  return written;
+std::int64_t finish(ReplacementFile& target, std::int64_t written) {
+  try {
+    target.commit();
+    return written;
+  } catch (const IoError&) {
+    return kWriteError;
+  }
 }
 
 }  // namespace
@@ -176,16 +158,18 @@ std::int64_t LZCopy(int source, int target) {
   if (t == handles().end() || t->second.mode != OpenMode::Create || t->second.used) return kBadOutHandle;
   Handle& out = t->second;
   out.used = true;
-  std::int64_t written = isPacked(s->second.fd) ? expand(s->second.host, out.temp) : copyPlain(s->second.fd, out.fd);
-  if (written >= 0) written = finish(out, written);
-  if (written < 0) dropTemp(out);
+  ReplacementFile& file = *out.target;
+  std::int64_t written =
+      isPacked(s->second.fd) ? expand(s->second.host, file.tempPath()) : copyPlain(s->second.fd, file.fd());
+  if (written >= 0) written = finish(file, written);
+  if (written < 0) release(out);
   return written;
 }
 
 void LZClose(int handle) {
   auto it = handles().find(handle);
   if (it == handles().end()) return;
-  dropTemp(it->second);
+  release(it->second);
   handles().erase(it);
 }
 

@@ -2,11 +2,17 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +186,7 @@ std::string readWholeFile(const std::string& path) {
   return out;
 }
 
-// ---- AtomicFileWriter ----
+// ---- Writers ----
 
 namespace {
 
@@ -204,77 +210,245 @@ std::string resolveLinks(const std::string& path) {
 
 [[noreturn]] void fail(int err) { throw IoError(dosCodeFromErrno(err)); }
 
-}  // namespace
+mode_t newFileMode() {
+  mode_t m = ::umask(0);
+  ::umask(m);
+  return 0666 & ~m;
+}
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(resolveLinks(path)) {
-  struct stat st {};
-  mode_t mode = 0666 & ~[] {
-    mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-  }();
-  if (::stat(target_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) fail(EISDIR);
-    // Read-only means no write bit at all; that holds for root as well.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) fail(EACCES);
-    mode = st.st_mode & 07777;
+std::string directoryOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string baseNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+constexpr const char* kTemporaryPrefix = ".nv";
+
+// FNV-1a: short, stable across runs and builds, and good enough to keep the
+// temporaries of two names in one directory apart.
+std::uint32_t nameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
   }
-  if (int err = faults::check(faults::Step::Create)) fail(err);
-  auto slash = target_.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  temp_ = dir + "." + name + ".XXXXXX";
-  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
-  if (fd_ < 0) fail(errno);
-  if (::fchmod(fd_, mode) != 0) {
-    int err = errno;
-    discard();
-    fail(err);
+  return h;
+}
+
+// The temporary files this process has open; one of them is never stale, even when a
+// pid was reused and an old one bears the same id.
+std::set<std::string>& liveTemporaries() {
+  static std::set<std::string> live;
+  return live;
+}
+
+bool processRuns(long pid) {
+  if (pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The pid and serial of a temporary of `name`, when `entry` is one.
+std::optional<std::pair<long, unsigned>> temporaryOf(std::string_view entry, std::string_view name) {
+  const std::string head = temporaryName(name, 0, 0).substr(0, std::strlen(kTemporaryPrefix) + 9);
+  if (entry.substr(0, head.size()) != head) return std::nullopt;
+  long pid = 0;
+  unsigned serial = 0;
+  const char* p = entry.data() + head.size();
+  const char* end = entry.data() + entry.size();
+  auto r = std::from_chars(p, end, pid);
+  if (r.ec != std::errc() || r.ptr == end || *r.ptr != '.' || pid <= 0) return std::nullopt;
+  r = std::from_chars(r.ptr + 1, end, serial);
+  if (r.ec != std::errc()) return std::nullopt;
+  // The rest must be exactly what this name gives, so no other file's temporary and
+  // nothing of the user's can match.
+  if (entry != temporaryName(name, pid, serial)) return std::nullopt;
+  return std::pair{pid, serial};
+}
+
+// Creates a fresh temporary of `target`, never following a link; -1 with errno.
+int createTemporary(const std::string& target, std::string& temp) {
+  static unsigned serial = 0;
+  const std::string dir = directoryOf(target);
+  const std::string name = baseNameOf(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = dir + temporaryName(name, static_cast<long>(::getpid()), serial++);
+    int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) {
+      if (fd < 0) temp.clear();
+      return fd;
+    }
   }
-  buffer_.reserve(65536);
+  temp.clear();
+  errno = EEXIST;
+  return -1;
 }
 
-AtomicFileWriter::~AtomicFileWriter() {
-  if (!committed_) discard();
+// Why an existing file may not be replaced by this user, as an errno; 0 when it may.
+int replaceRefusal(const std::string& path, const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return EACCES;
+  // Read-only means no write bit at all; that holds for root as well.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  // Others may write only what they could write in place.
+  if (::geteuid() != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  return 0;
 }
 
-void AtomicFileWriter::discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
-}
-
-void AtomicFileWriter::flushBuffer() {
+// Writes all of `bytes`, each write through the fault seam.
+void writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
-  while (done < buffer_.size()) {
+  while (done < bytes.size()) {
     if (int err = faults::check(faults::Step::Write)) fail(err);
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail(errno);
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
+
+void syncToDisk(int fd) {
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail(errno);
+}
+
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::string temporaryName(std::string_view targetName, long pid, unsigned serial) {
+  char hash[9];
+  std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(nameHash(targetName)));
+  std::string out = std::string(kTemporaryPrefix) + hash + "." + std::to_string(pid) + "." + std::to_string(serial) + ".";
+  std::size_t cut = std::min(targetName.size(), kMaxFileName - std::min(out.size(), kMaxFileName));
+  // Not inside a UTF-8 sequence, so the name stays valid text.
+  while (cut > 0 && cut < targetName.size() && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80) --cut;
+  return out.append(targetName.substr(0, cut));
+}
+
+void removeStaleTemporaries(const std::string& targetPath) {
+  const std::string dir = directoryOf(targetPath);
+  const std::string name = baseNameOf(targetPath);
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  // A directory that cannot be listed is no reason to refuse the save; creating the
+  // temporary file will tell whether it can be written.
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    auto owner = temporaryOf(e->d_name, name);
+    if (!owner || processRuns(owner->first) || liveTemporaries().count(dir + e->d_name)) continue;
+    // Another process may have removed it first; either way it is gone.
+    ::unlinkat(::dirfd(d), e->d_name, 0);
+  }
+  ::closedir(d);
+}
+
+// ---- ReplacementFile ----
+
+ReplacementFile::ReplacementFile(const std::string& path, Links links)
+    : target_(links == Links::Follow ? resolveLinks(path) : path) {
+  struct stat st {};
+  // A link that is not followed is simply replaced, like a missing file.
+  const bool exists = ::lstat(target_.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+  if (exists) {
+    if (int err = replaceRefusal(target_, st)) fail(err);
+  }
+  mode_ = exists ? st.st_mode & 07777 : newFileMode();
+  if (int err = faults::check(faults::Step::Create)) fail(err);
+  removeStaleTemporaries(target_);
+  fd_ = createTemporary(target_, temp_);
+  if (fd_ < 0) fail(errno);
+  liveTemporaries().insert(temp_);
+  try {
+    if (exists) keepOwner(st.st_uid, st.st_gid);
+    setMode(mode_);
+  } catch (...) {
+    discard();
+    throw;
+  }
+}
+
+ReplacementFile::~ReplacementFile() { discard(); }
+
+void ReplacementFile::keepOwner(uid_t uid, gid_t gid) {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) fail(errno);
+  if (st.st_uid == uid && st.st_gid == gid) return;
+  if (::fchown(fd_, uid, gid) == 0) return;
+  if (errno != EPERM) fail(errno);
+  // The user may write the file but not give a new one its owner or group: the file
+  // is written in place, as it could have been anyway, and so keeps them.
+  inPlace_ = true;
+}
+
+void ReplacementFile::setMode(unsigned mode) {
+  mode_ = mode;
+  if (inPlace_) return;
+  if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) fail(errno);
+}
+
+void ReplacementFile::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (temp_.empty()) return;
+  ::unlink(temp_.c_str());
+  liveTemporaries().erase(temp_);
+  temp_.clear();
+}
+
+void ReplacementFile::commit() {
+  if (int err = faults::check(faults::Step::Flush)) fail(err);
+  syncToDisk(fd_);
+  if (inPlace_) {
+    copyInPlace();
+    discard();
+    return;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) fail(errno);
+  if (int err = faults::check(faults::Step::Rename)) fail(err);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+  liveTemporaries().erase(temp_);
+  temp_.clear();
+}
+
+void ReplacementFile::copyInPlace() {
+  if (int err = faults::check(faults::Step::Rename)) fail(err);
+  Descriptor out{::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (out.fd < 0) fail(errno);
+  struct stat st {};
+  if (::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) fail(EACCES);
+  // Only now is the old text given up: the new one is complete on the disk already.
+  if (::ftruncate(out.fd, 0) != 0) fail(errno);
+  char buf[65536];
+  for (off_t at = 0;;) {
+    ssize_t n = ::pread(fd_, buf, sizeof buf, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) break;
+    writeAll(out.fd, std::string_view(buf, static_cast<std::size_t>(n)));
+    at += n;
+  }
+  syncToDisk(out.fd);
+}
+
+// ---- AtomicFileWriter ----
 
 void AtomicFileWriter::write(std::string_view bytes) {
   buffer_.append(bytes);
-  if (buffer_.size() >= 65536) flushBuffer();
+  if (buffer_.size() < kBuffer) return;
+  writeAll(file_.fd(), buffer_);
+  buffer_.clear();
 }
 
 void AtomicFileWriter::commit() {
-  if (!buffer_.empty()) flushBuffer();
-  if (int err = faults::check(faults::Step::Flush)) fail(err);
-  if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) fail(errno);
-  if (::close(fd_) != 0) {
-    fd_ = -1;
-    fail(errno);
-  }
-  fd_ = -1;
-  if (int err = faults::check(faults::Step::Rename)) fail(err);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
-  temp_.clear();
-  committed_ = true;
+  writeAll(file_.fd(), buffer_);
+  buffer_.clear();
+  file_.commit();
 }
 
 }  // namespace navilot

@@ -5,6 +5,7 @@
 // CR LF and put in place atomically, so a failed save never destroys the old file.
 
 #include <cstdio>
+#include <sys/types.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,16 +87,61 @@ class LineReader {
 // Reads the whole file and splits it into lines by the reader's rules.
 std::string readWholeFile(const std::string& path);
 
-// Writes a file anew: the text goes into a temporary file beside the target, which is
-// flushed and then renamed over it. Until `commit` has succeeded the old file stays as
-// it was; a writer destroyed without commit removes its temporary file. A target that
-// exists write-protected (no write bit, whatever the user) is refused as access denied,
-// as the old system did. A symbolic link is written through to its target, and the
-// target keeps its permissions.
+// Temporary files beside a target are named ".nv<hash>.<pid>.<n>.<name>": the hash of
+// the target's name ties them to it, the writing process's id tells a stale one from a
+// live one, and the name, cut to fit, lets a person see what they were for. Any name
+// of up to 255 bytes gets a temporary name of at most 255 bytes.
+inline constexpr std::size_t kMaxFileName = 255;
+std::string temporaryName(std::string_view targetName, long pid, unsigned serial);
+
+// Removes the temporary files that writers of `targetPath` left behind in its
+// directory when their process died (a crash, a kill during a save). Those of a
+// process that still runs, and this process's own open ones, stay.
+void removeStaleTemporaries(const std::string& targetPath);
+
+// The new contents of a file, written into a temporary file beside it and then put in
+// its place whole. The user's own data files are written through a symbolic link to
+// the file it points to; other files (the installer's copies) replace a link that
+// stands under their name, and never write where it points. An existing
+// target must be a regular file that the effective user may write (root: any file with
+// a write bit; a file without one is read-only for everyone, as on the old system),
+// else access is denied. The replacement keeps the old file's mode, owner and group;
+// where this user may not give it the old owner or group, the complete temporary file
+// is copied into the old file in place instead, so that the file never changes hands.
+// Until `commit` has succeeded the old file stays as it was; destroyed without commit,
+// the temporary file is removed. Throws IoError.
+class ReplacementFile {
+ public:
+  enum class Links { Follow, Replace };
+  explicit ReplacementFile(const std::string& path, Links links = Links::Follow);
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& tempPath() const { return temp_; }
+  const std::string& targetPath() const { return target_; }
+  unsigned mode() const { return mode_; }
+  void setMode(unsigned mode);
+  // Flushes the temporary file to the disk and puts it in place.
+  void commit();
+
+ private:
+  void keepOwner(uid_t uid, gid_t gid);
+  void copyInPlace();
+  void discard();
+
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  unsigned mode_ = 0;
+  bool inPlace_ = false;
+};
+
+// Writes a file anew through a ReplacementFile, buffered, with CR LF line ends.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& path);
-  ~AtomicFileWriter();
+  explicit AtomicFileWriter(const std::string& path) : file_(path) { buffer_.reserve(kBuffer); }
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
@@ -106,17 +152,12 @@ class AtomicFileWriter {
   }
   void commit();
 
-  const std::string& targetPath() const { return target_; }
+  const std::string& targetPath() const { return file_.targetPath(); }
 
  private:
-  void flushBuffer();
-  void discard();
-
-  std::string target_;
-  std::string temp_;
-  int fd_ = -1;
+  static constexpr std::size_t kBuffer = 65536;
+  ReplacementFile file_;
   std::string buffer_;
-  bool committed_ = false;
 };
 
 // Test seam: makes the n-th occurrence (counting from 1 after `arm`) of one step of the

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/dos.h"
 #include "platform/lzexpand.h"
@@ -150,6 +151,34 @@ TEST_F(LzExpand, DoneClosesWhatIsStillOpen) {
 TEST_F(LzExpand, ANamedPipeIsNoSource) {
   ASSERT_EQ(::mkfifo(host("PIPE").c_str(), 0644), 0);
   EXPECT_EQ(LZOpenFile("C:\\PIPE", OpenMode::Read), kBadInHandle);
+}
+
+TEST_F(LzExpand, ATargetNameOfTheHostsLongestLengthIsCopied) {
+  const std::string name(kMaxFileName, 'L');
+  write("SRC.TXT", sample());
+  EXPECT_EQ(copy("SRC.TXT", name), static_cast<std::int64_t>(sample().size()));
+  EXPECT_EQ(read(name), sample());
+  EXPECT_EQ(files(), (std::vector<std::string>{name, "SRC.TXT"}));
+}
+
+TEST_F(LzExpand, AnExistingTargetKeepsItsOwnerAndALinkIsReplacedNotWrittenThrough) {
+  write("SRC.TXT", "new");
+  write("OWNED.TXT", "old");
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chown(host("OWNED.TXT").c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(copy("SRC.TXT", "OWNED.TXT"), 3);
+  struct stat st {};
+  ASSERT_EQ(::stat(host("OWNED.TXT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kNobody);
+  EXPECT_EQ(st.st_gid, kNobody);
+
+  write("ELSEWHERE.TXT", "not ours");
+  ASSERT_EQ(::symlink(host("ELSEWHERE.TXT").c_str(), host("LINK.TXT").c_str()), 0);
+  ASSERT_EQ(copy("SRC.TXT", "LINK.TXT"), 3);
+  EXPECT_EQ(read("ELSEWHERE.TXT"), "not ours");
+  ASSERT_EQ(::lstat(host("LINK.TXT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(read("LINK.TXT"), "new");
 }
 
 }  // namespace

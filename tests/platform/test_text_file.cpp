@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/ansi.h"
@@ -170,6 +171,136 @@ TEST(Readers, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
       }
     }
   }
+}
+
+// The target's uid and gid of an account that is not root.
+constexpr uid_t kNobody = 65534;
+
+int writeOnce(const std::string& path) {
+  try {
+    AtomicFileWriter out(path);
+    out.writeLine("new");
+    out.commit();
+    return 0;
+  } catch (const IoError& e) {
+    return e.code();
+  }
+}
+
+// Runs `body` in a child process as the user nobody; its exit status.
+int asNobody(const std::function<int()>& body) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+  unsigned mode;
+  bool operator==(const Owner&) const = default;
+};
+Owner ownerOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return {st.st_uid, st.st_gid, st.st_mode & 07777u};
+}
+
+TEST_F(AtomicWriterTest, TheReplacementKeepsOwnerGroupAndMode) {
+  dir.write("OUT.TXT", "old\r\n");
+  ASSERT_EQ(::chown(target().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(target().c_str(), 0640), 0);
+  writeNew();
+  EXPECT_EQ(dir.read("OUT.TXT"), "new\r\n");
+  EXPECT_EQ(ownerOf(target()), (Owner{kNobody, kNobody, 0640}));
+}
+
+// In a directory anyone may write, a user may replace only the files that user may
+// write, and never takes them over.
+TEST_F(AtomicWriterTest, AnotherUserWritesOnlyWhatThatUserMayWriteAndTakesNothingOver) {
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  struct Case {
+    unsigned mode;
+    int result;
+    const char* contents;
+  };
+  for (const Case& c : {Case{0644, kDosAccessDenied, "old\r\n"}, Case{0666, 0, "new\r\n"}}) {
+    SCOPED_TRACE(c.mode);
+    dir.write("OUT.TXT", "old\r\n");
+    ASSERT_EQ(::chown(target().c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(target().c_str(), c.mode), 0);
+    EXPECT_EQ(asNobody([this] { return writeOnce(target()); }), c.result);
+    EXPECT_EQ(dir.read("OUT.TXT"), c.contents);
+    EXPECT_EQ(ownerOf(target()), (Owner{0, 0, c.mode}));
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+  }
+}
+
+TEST_F(AtomicWriterTest, APipeInPlaceOfTheFileIsRefused) {
+  ASSERT_EQ(::mkfifo(target().c_str(), 0644), 0);
+  EXPECT_EQ(writeOnce(target()), kDosAccessDenied);
+  struct stat st {};
+  EXPECT_TRUE(::lstat(target().c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+TEST(TemporaryNames, FitEveryNameAndTellTheirTargetApart) {
+  const std::string umlauts = [] {
+    std::string s;
+    while (s.size() < kMaxFileName - 1) s += "\xC3\xA4";  // UTF-8 ä
+    return s + "x";
+  }();
+  for (const std::string& name : {std::string("A"), std::string(200, 'n'), std::string(248, 'n'),
+                                  std::string(kMaxFileName, 'n'), umlauts}) {
+    for (unsigned serial : {4294967295u, 429496729u}) {  // the cut falls on both parities
+      const std::string temp = temporaryName(name, 4194304, serial);
+      const std::string head = ".4194304." + std::to_string(serial) + ".";
+      ASSERT_NE(temp.find(head), std::string::npos);
+      const std::size_t at = temp.find(head) + head.size();
+      const std::size_t kept = temp.size() - at;
+      EXPECT_LE(temp.size(), kMaxFileName) << name.size();
+      EXPECT_EQ(temp.substr(0, 3), ".nv");
+      EXPECT_EQ(temp.substr(at), name.substr(0, kept)) << "the name, cut to fit";
+      EXPECT_TRUE(kept == name.size() || (static_cast<unsigned char>(name[kept]) & 0xC0) != 0x80)
+          << "not cut inside a UTF-8 sequence";
+    }
+  }
+  EXPECT_NE(temporaryName(std::string(255, 'n') + "1", 1, 0), temporaryName(std::string(255, 'n') + "2", 1, 0));
+  EXPECT_NE(temporaryName("goto.ini", 1, 0), temporaryName("GOTO.INI", 1, 0));
+}
+
+TEST_F(AtomicWriterTest, ANameOfTheHostsLongestLengthCanBeWritten) {
+  const std::string name(kMaxFileName, 'L');
+  dir.write(name, "old\r\n");
+  EXPECT_EQ(writeOnce(dir.path() + name), 0);
+  EXPECT_EQ(dir.read(name), "new\r\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{name});
+}
+
+// A process id that no process has any longer.
+long deadPid() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST_F(AtomicWriterTest, StaleTemporariesOfTheSameFileAreRemovedBeforeItIsWritten) {
+  const long dead = deadPid();
+  const std::string stale = temporaryName("OUT.TXT", dead, 0);
+  const std::string live = temporaryName("OUT.TXT", ::getppid(), 3);
+  const std::string otherFile = temporaryName("OTHER.TXT", dead, 0);
+  const std::string foreign = ".OUT.TXT.a1b2c3";
+  for (const std::string& name : {stale, live, otherFile, foreign}) dir.write(name, "left over");
+  dir.write("OUT.TXT", "old\r\n");
+  writeNew();
+  std::vector<std::string> expected = {"OUT.TXT", live, otherFile, foreign};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.files(), expected);
 }
 
 }  // namespace
