@@ -35,7 +35,7 @@ std::vector<std::string> readTitles(const std::string& infoPath) {
 
 void copySection(const std::string& infoPath, int n, const std::string& tempPath) {
   LineReader in(infoPath);
-  AtomicFileWriter out(tempPath);
+  ScratchFileWriter out(tempPath);
   int headings = 0;
   while (headings < n && !in.eof()) {
     if (isHeading(in.readLine())) ++headings;

@@ -451,4 +451,28 @@ void AtomicFileWriter::commit() {
   file_.commit();
 }
 
+// ---- ScratchFileWriter ----
+
+ScratchFileWriter::ScratchFileWriter(const std::string& path) : path_(path) {
+  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) fail(errno);
+  if (int err = faults::check(faults::Step::Create)) fail(err);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0) fail(errno);
+}
+
+ScratchFileWriter::~ScratchFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(path_.c_str());
+}
+
+void ScratchFileWriter::commit() {
+  writeAll(fd_, buffer_);
+  buffer_.clear();
+  if (int err = faults::check(faults::Step::Flush)) fail(err);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) fail(errno);
+  committed_ = true;
+}
+
 }  // namespace navilot

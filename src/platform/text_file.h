@@ -160,6 +160,31 @@ class AtomicFileWriter {
   std::string buffer_;
 };
 
+// A scratch file of the program's own (the viewer's QXTEMP.TXT): whatever stands under
+// its name, a file or a symbolic link, is removed first, and the file is created anew
+// and exclusively, so nothing is ever written through a link planted there. A writer
+// destroyed without commit removes the file again. Throws IoError.
+class ScratchFileWriter {
+ public:
+  explicit ScratchFileWriter(const std::string& path);
+  ~ScratchFileWriter();
+  ScratchFileWriter(const ScratchFileWriter&) = delete;
+  ScratchFileWriter& operator=(const ScratchFileWriter&) = delete;
+
+  void write(std::string_view bytes) { buffer_.append(bytes); }
+  void writeLine(std::string_view line) {
+    write(line);
+    write("\r\n");
+  }
+  void commit();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::string buffer_;
+  bool committed_ = false;
+};
+
 // Test seam: makes the n-th occurrence (counting from 1 after `arm`) of one step of the
 // file layer fail with a chosen errno.
 namespace faults {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "database/provider_table.h"
 #include "info/aol_info.h"
@@ -90,6 +91,18 @@ TEST_F(AolInfoTest, AnOldTemporaryFileIsOverwrittenAndRemoved) {
   dir_.write(aolinfo::kTempFileName, "alter Inhalt\r\n");
   EXPECT_EQ(aolinfo::loadSection(info(), 2, temp()), Lines{"Modem: 14400"});
   EXPECT_FALSE(dir_.exists(aolinfo::kTempFileName));
+}
+
+TEST_F(AolInfoTest, ALinkInPlaceOfTheTemporaryFileIsRemovedAndNotWrittenThrough) {
+  writeInfo(kThreeSections);
+  dir_.write("VICTIM.TXT", "fremd\r\n");
+  ASSERT_EQ(::symlink("VICTIM.TXT", temp().c_str()), 0);
+  ASSERT_EQ(::symlink("NOWHERE.TXT", (dir_.path() + "DANGLING").c_str()), 0);
+  EXPECT_EQ(aolinfo::loadSection(info(), 2, temp()), Lines{"Modem: 14400"});
+  EXPECT_EQ(dir_.read("VICTIM.TXT"), "fremd\r\n");
+  ASSERT_EQ(::rename((dir_.path() + "DANGLING").c_str(), temp().c_str()), 0);
+  EXPECT_EQ(aolinfo::loadSection(info(), 2, temp()), Lines{"Modem: 14400"});
+  EXPECT_EQ(dir_.files(), (Lines{aolinfo::kInfoFileName, "VICTIM.TXT"}));
 }
 
 TEST_F(AolInfoTest, AMissingFileIsFileNotFound) {
