@@ -1,10 +1,18 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "search/navilot_app.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   navilot::NavilotApp navilot;
   navilot.show();
-  return app.exec();
+  const int code = app.exec();
+  // By now the exit command has saved what it saves, and the close box saves nothing:
+  // tearing down every window and freeing the table row by row would only keep the
+  // user waiting, so the process ends as it is.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

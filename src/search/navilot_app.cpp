@@ -39,27 +39,38 @@ NavilotApp::NavilotApp() {
   };
   // Children of the main window, so they are destroyed with it; windows of their own
   // all the same, since they are dialogs.
-  f.AboutBox = new TAboutBox(&m);
-  f.InsertForm = new TInsertForm(m.branchNames(), m.regionNames(), m.table(), m.values(),
-                                 [&m] { return m.selectedLine(); }, &m);
-  f.InfoForm = new TInfoForm(&m);
-  f.StatForm = new TStatForm(m.table(), &m);
-  f.UseForm = new TUseForm(&m);
-  f.SplashForm = new TSplashForm(m.values(), &m);
-  f.AnbieterForm = new TAnbieterForm(&m);
-  f.SplClickForm = new TSplClickForm(&m);
-  f.WerbeForm = new TWerbeForm(&m);
-  f.KurzwDlgForm = new TKurzwDlgForm(m.values(), copyPrivCombo, &m);
-  f.GotoDlgForm = new TGotoDlgForm(m.values(), &m);
-  f.ChangeDecForm = new TChangeDecForm(m.values(), &m);
-  f.NeueAnbForm = new TNeueAnbForm(m.table(), m.values(), &m);
-  f.PrivAddForm = new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m);
-  f.FastKurzwDlgForm = new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m);
-  f.DelPrivForm = new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m);
-  // Pages open pages created after them.
-  f.InfoForm->setPages(*f.StatForm, *f.UseForm, *f.AnbieterForm);
-  f.SplashForm->setPlaceholderPage(*f.SplClickForm);
-  f.AnbieterForm->setRequestForm(*f.WerbeForm);
+  f.AboutBox.setFactory([&m] { return new TAboutBox(&m); });
+  f.InsertForm.setFactory([&m] {
+    return new TInsertForm(m.branchNames(), m.regionNames(), m.table(), m.values(), [&m] { return m.selectedLine(); },
+                           &m);
+  });
+  f.InfoForm.setFactory([&m, &f] {
+    auto* form = new TInfoForm(&m);
+    form->setPages(*f.StatForm, *f.UseForm, *f.AnbieterForm);
+    return form;
+  });
+  f.StatForm.setFactory([&m] { return new TStatForm(m.table(), &m); });
+  f.UseForm.setFactory([&m] { return new TUseForm(&m); });
+  f.SplashForm.setFactory([&m, &f] {
+    auto* form = new TSplashForm(m.values(), &m);
+    form->setPlaceholderPage(*f.SplClickForm);
+    return form;
+  });
+  f.AnbieterForm.setFactory([&m, &f] {
+    auto* form = new TAnbieterForm(&m);
+    form->setRequestForm(*f.WerbeForm);
+    return form;
+  });
+  f.SplClickForm.setFactory([&m] { return new TSplClickForm(&m); });
+  f.WerbeForm.setFactory([&m] { return new TWerbeForm(&m); });
+  f.KurzwDlgForm.setFactory([&m, copyPrivCombo] { return new TKurzwDlgForm(m.values(), copyPrivCombo, &m); });
+  f.GotoDlgForm.setFactory([&m] { return new TGotoDlgForm(m.values(), &m); });
+  f.ChangeDecForm.setFactory([&m] { return new TChangeDecForm(m.values(), &m); });
+  f.NeueAnbForm.setFactory([&m] { return new TNeueAnbForm(m.table(), m.values(), &m); });
+  f.PrivAddForm.setFactory([&m, copyPrivCombo] { return new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m); });
+  f.FastKurzwDlgForm.setFactory([&m, copyPrivCombo] { return new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m); });
+  f.DelPrivForm.setFactory(
+      [&m, copyPrivCombo] { return new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m); });
 }
 
 NavilotApp::~NavilotApp() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-// NAVILOT's windows, created once at start in their fixed order (the main window
-// first, whose creation runs the start-up sequence) and kept until the program ends.
+// NAVILOT's windows: the main window, whose creation runs the start-up sequence, and
+// the others, each made when first needed and kept until the program ends.
 
 #include <memory>
 
@@ -11,7 +11,8 @@ namespace navilot {
 
 class NavilotApp {
  public:
-  // Sets the application title and the help file name, then creates every window.
+  // Sets the application title and the help file name, creates the main window and
+  // tells it how to make the others.
   NavilotApp();
   ~NavilotApp();
 

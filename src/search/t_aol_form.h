@@ -50,24 +50,45 @@ class TPrivAddForm;
 class TFastKurzwDlgForm;
 class TDelPrivForm;
 
-// The other windows, created once at start in this order after the main window.
+// A window made when it is first needed: by then the main window has set up all that
+// its creation reads (the vocabularies, the table, the program-wide values), and it is
+// kept from then on, so it is the same as one made at start.
+template <typename T>
+class LazyForm {
+ public:
+  void setFactory(std::function<T*()> make) { make_ = std::move(make); }
+  T* get() {
+    if (form_ == nullptr && make_) form_ = make_();
+    return form_;
+  }
+  T* operator->() { return get(); }
+  T& operator*() { return *get(); }
+  operator T*() { return get(); }
+  bool created() const { return form_ != nullptr; }
+
+ private:
+  std::function<T*()> make_;
+  T* form_ = nullptr;
+};
+
+// The other windows, each made when first needed.
 struct AppForms {
-  TAboutBox* AboutBox = nullptr;
-  TInsertForm* InsertForm = nullptr;
-  TInfoForm* InfoForm = nullptr;
-  TStatForm* StatForm = nullptr;
-  TUseForm* UseForm = nullptr;
-  TSplashForm* SplashForm = nullptr;
-  TAnbieterForm* AnbieterForm = nullptr;
-  TSplClickForm* SplClickForm = nullptr;
-  TWerbeForm* WerbeForm = nullptr;
-  TKurzwDlgForm* KurzwDlgForm = nullptr;
-  TGotoDlgForm* GotoDlgForm = nullptr;
-  TChangeDecForm* ChangeDecForm = nullptr;
-  TNeueAnbForm* NeueAnbForm = nullptr;
-  TPrivAddForm* PrivAddForm = nullptr;
-  TFastKurzwDlgForm* FastKurzwDlgForm = nullptr;
-  TDelPrivForm* DelPrivForm = nullptr;
+  LazyForm<TAboutBox> AboutBox;
+  LazyForm<TInsertForm> InsertForm;
+  LazyForm<TInfoForm> InfoForm;
+  LazyForm<TStatForm> StatForm;
+  LazyForm<TUseForm> UseForm;
+  LazyForm<TSplashForm> SplashForm;
+  LazyForm<TAnbieterForm> AnbieterForm;
+  LazyForm<TSplClickForm> SplClickForm;
+  LazyForm<TWerbeForm> WerbeForm;
+  LazyForm<TKurzwDlgForm> KurzwDlgForm;
+  LazyForm<TGotoDlgForm> GotoDlgForm;
+  LazyForm<TChangeDecForm> ChangeDecForm;
+  LazyForm<TNeueAnbForm> NeueAnbForm;
+  LazyForm<TPrivAddForm> PrivAddForm;
+  LazyForm<TFastKurzwDlgForm> FastKurzwDlgForm;
+  LazyForm<TDelPrivForm> DelPrivForm;
 };
 
 // Who asked for a search: typing in the search string shows no hourglass.

@@ -66,14 +66,14 @@ TEST(InfoPages, CaptionsFramesAndCreation) {
     const char* caption;
     bool maximized;
   } pages[] = {
-      {reinterpret_cast<Form*>(f.AboutBox), "Info", false},
-      {reinterpret_cast<Form*>(f.InfoForm), "Infos", true},
-      {reinterpret_cast<Form*>(f.StatForm), "Infos", false},
-      {reinterpret_cast<Form*>(f.UseForm), "Infos", true},
-      {reinterpret_cast<Form*>(f.SplashForm), "Infos", true},
-      {reinterpret_cast<Form*>(f.AnbieterForm), "Infos", false},
-      {reinterpret_cast<Form*>(f.SplClickForm), "Infos", false},
-      {reinterpret_cast<Form*>(f.WerbeForm), "Bestellschein", true},
+      {static_cast<Form*>(f.AboutBox.get()), "Info", false},
+      {static_cast<Form*>(f.InfoForm.get()), "Infos", true},
+      {static_cast<Form*>(f.StatForm.get()), "Infos", false},
+      {static_cast<Form*>(f.UseForm.get()), "Infos", true},
+      {static_cast<Form*>(f.SplashForm.get()), "Infos", true},
+      {static_cast<Form*>(f.AnbieterForm.get()), "Infos", false},
+      {static_cast<Form*>(f.SplClickForm.get()), "Infos", false},
+      {static_cast<Form*>(f.WerbeForm.get()), "Bestellschein", true},
   };
   for (const auto& p : pages) {
     ASSERT_NE(p.form, nullptr);

@@ -470,6 +470,27 @@ TEST_F(MainWindowTest, HelpOpensTheContentsOfNavilotHlp) {
   EXPECT_EQ(ui.helpRequests()[1].topic, help::kContents);
 }
 
+// The start makes no dialog; a command makes its dialog the first time and shows the
+// same one every time after.
+TEST_F(MainWindowTest, DialogsAreMadeWhenFirstNeededAndKept) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  EXPECT_TRUE(w.findChildren<Form*>().isEmpty());
+  std::vector<TChangeDecForm*> shown;
+  for (int i = 0; i < 2; ++i) {
+    ui.onModal<TChangeDecForm>([&](TChangeDecForm& f) {
+      shown.push_back(&f);
+      f.CancelButton->click();
+    });
+    w.ClientVerzeichnis->trigger();
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(w.findChildren<Form*>(), QList<Form*>{shown[0]});
+}
+
 TEST_F(MainWindowTest, ClientDirectoryMenuStoresWhatIsTyped) {
   dir.write("AOLLISTE.TXT", sampleDatabase());
   dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=C:\\ALT", "Splash-Anzeige=False"}));
