@@ -133,12 +133,11 @@ void tMain::closeEvent(QCloseEvent* event) {
 }
 
 void tMain::keyPressEvent(QKeyEvent* event) {
-  // A window of its own has no dialog keys: Enter presses "&Start", Esc the right button.
-  QPushButton* pressed = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) pressed = OkButton;
-  if (event->key() == Qt::Key_Escape) pressed = CancelButton;
-  if (pressed && pressed->isVisible()) {
-    pressed->click();
+  // A window of its own has no dialog keys: Enter as in every window, Esc presses the
+  // right button, "&Beenden" or "&Ende".
+  if (isEnterKey(*event) && pressEnterButton(*this)) return;
+  if (event->key() == Qt::Key_Escape && CancelButton->isVisible()) {
+    CancelButton->click();
     return;
   }
   QWidget::keyPressEvent(event);

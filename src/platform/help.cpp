@@ -95,4 +95,9 @@ bool HelpWindow::open(const std::string& path, int topic) {
 
 QString HelpWindow::shownText() const { return browser_->toPlainText(); }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (isEnterKey(*event) && pressEnterButton(*this)) return;
+  QWidget::keyPressEvent(event);
+}
+
 }  // namespace navilot::help

@@ -39,6 +39,9 @@ class HelpWindow : public QWidget {
   bool open(const std::string& path, int topic);
   QString shownText() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* browser_;
 };

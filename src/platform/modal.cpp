@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 
 namespace navilot {
@@ -15,6 +17,13 @@ std::function<void(Form&)>& driver() {
 Form::Form(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setSizeGripEnabled(false);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  // QDialog would press its default button, or an auto-default one only while it shows
+  // the focus frame; the program's windows press the focused button in every case.
+  if (isEnterKey(*event) && pressEnterButton(*this)) return;
+  QDialog::keyPressEvent(event);
 }
 
 void Form::reject() {
@@ -76,5 +85,28 @@ void centreOnScreen(QWidget& window) {
   window.move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + (window.pos() - frame.topLeft()));
 }
 }  // namespace modal
+
+namespace {
+bool pressable(const QWidget* w, const QWidget& window) {
+  return w && w->window() == &window && w->isEnabled() && w->isVisibleTo(&window);
+}
+}  // namespace
+
+bool pressEnterButton(QWidget& window) {
+  QWidget* focus = window.focusWidget();
+  if (pressable(focus, window) && (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
+    static_cast<QAbstractButton*>(focus)->click();
+    return true;
+  }
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b->isDefault() && pressable(b, window)) {
+      b->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isEnterKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
 }  // namespace navilot

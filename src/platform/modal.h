@@ -2,12 +2,14 @@
 
 // Modal windows of the program. A form's activation handler runs exactly once each time
 // it is shown, before it takes input; boxes and dialogs opened from it do not run it
-// again. Enter presses the default button, Esc presses the cancel button (whose handler
-// runs), and the close box is the window's close command, which several dialogs treat
-// differently from their cancel button.
+// again. Enter presses the button that has the focus, and the default button only where
+// no button has it; Esc presses the cancel button (whose handler runs), and the close
+// box is the window's close command, which several dialogs treat differently from their
+// cancel button.
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 #include <functional>
 
 namespace navilot {
@@ -37,6 +39,7 @@ class Form : public QDialog {
   // does nothing else unless a form says otherwise.
   virtual void FormCloseCommand() {}
 
+  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -58,5 +61,12 @@ void setDriver(std::function<void(Form&)> driver);
 // Moves a window to the centre of its screen.
 void centreOnScreen(QWidget& window);
 }  // namespace modal
+
+// Enter as the old platform had it, in every window: the push or picture button that
+// has the focus is pressed, else the window's default button. A check box is no button
+// here. Returns false when the window has neither, so the key goes on as usual.
+bool pressEnterButton(QWidget& window);
+// Whether `event` is the Enter key (main or keypad).
+bool isEnterKey(const QKeyEvent& event);
 
 }  // namespace navilot

@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "install/installer_fixture.h"
+#include "support/keyboard.h"
 
 namespace navilot::install::test {
 namespace {
 
 using messages::Button;
+using navilot::test::buttonsPressedByEnter;
 
 class StartScreen : public InstallerTest {};
 
@@ -73,6 +75,50 @@ TEST_F(StartScreen, WindowsAsDescribed) {
   EXPECT_EQ(p.Gauge1->size(), QSize(286, 26));
   EXPECT_EQ(p.Label2->text(), "Kopiere:");
   EXPECT_FALSE(p.isVisible());
+}
+
+TEST_F(StartScreen, EnterPressesTheFocusedButtonElseTheDefaultOneInEveryWindow) {
+  script(exampleScript());
+  start();
+  tInstallForm& options = form();
+  tEndForm& end = installer_->EndForm();
+  struct Case {
+    const char* what;
+    QWidget& window;
+    QWidget* focus;  // nullptr: no control has the focus
+    QAbstractButton* pressed;
+  };
+  const std::vector<Case> cases = {
+      {"options, Zurück", options, options.BackButton, options.BackButton},
+      {"options, a check box", options, options.CheckBox2, options.StartButton},
+      {"options, the target field", options, options.Edit1, options.StartButton},
+      {"end form, Nein", end, end.NoButton, end.NoButton},
+      {"end form, no control", end, nullptr, end.OkButton},
+      {"start screen, Beenden", main(), main().CancelButton, main().CancelButton},
+      {"start screen, no control", main(), nullptr, main().OkButton},
+  };
+  for (const auto& c : cases) {
+    std::vector<QAbstractButton*> pressed;
+    if (auto* modal = dynamic_cast<Form*>(&c.window)) {
+      ui_.onModal<Form>([&](Form& f) { pressed = buttonsPressedByEnter(f, c.focus); });
+      showModal(*modal);
+    } else {
+      pressed = buttonsPressedByEnter(c.window, c.focus);
+    }
+    EXPECT_EQ(pressed, std::vector{c.pressed}) << c.what;
+  }
+}
+
+TEST_F(StartScreen, AfterAPassEnterPressesEndWhichHasTheFocus) {
+  script(exampleScript());
+  medium("NAVILOT.EXE", "x");
+  medium("AOLLISTE.TXT", "x");
+  start();
+  install();
+  ASSERT_EQ(state(), "Done");
+  ASSERT_EQ(main().focusWidget(), main().CancelButton);
+  QTest::keyClick(main().CancelButton, Qt::Key_Return);
+  EXPECT_FALSE(main().isVisible()) << "Ende closes the installer";
 }
 
 TEST_F(StartScreen, ProposesTargetAndSourceEachTime) {

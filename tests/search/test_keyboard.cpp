@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "database/t_neue_anb_form.h"
+#include "editing/t_insert_form.h"
+#include "favourites/t_del_priv_form.h"
+#include "favourites/t_fast_kurzw_dlg_form.h"
+#include "favourites/t_goto_dlg_form.h"
+#include "favourites/t_kurzw_dlg_form.h"
+#include "favourites/t_priv_add_form.h"
+#include "info/t_anbieter_form.h"
+#include "info/t_info_form.h"
+#include "info/t_splash_form.h"
+#include "info/t_stat_form.h"
+#include "info/t_werbe_form.h"
+#include "platform/help.h"
+#include "search/navilot_app.h"
+#include "settings/t_change_dec_form.h"
+#include "support/keyboard.h"
+#include "support/scripted_ui.h"
+
+namespace navilot {
+namespace {
+
+using test::crlf;
+
+struct EnterCase {
+  const char* what;
+  Form* form;
+  QWidget* focus;            // nullptr: no control has the focus
+  QAbstractButton* pressed;  // nullptr: Enter presses nothing
+};
+
+TEST(Keyboard, EnterPressesTheFocusedButtonElseTheDefaultOneInEveryWindow) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + test::providerRecord("Bahn", "BAHN", "RE", "D", "", "", "STANDARD "));
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=False"}));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  AppForms& f = app.main().forms();
+  const std::vector<EnterCase> cases = {
+      {"add dialog, Abbruch", f.PrivAddForm, f.PrivAddForm->CancelButton, f.PrivAddForm->CancelButton},
+      {"add dialog, name field", f.PrivAddForm, f.PrivAddForm->PrivFavName, f.PrivAddForm->OKButton},
+      {"add dialog, profile list", f.PrivAddForm, f.PrivAddForm->PrivFavList, f.PrivAddForm->OKButton},
+      {"clear dialog, Abbruch", f.DelPrivForm, f.DelPrivForm->CancelButton, f.DelPrivForm->CancelButton},
+      {"quick export, Abbruch", f.FastKurzwDlgForm, f.FastKurzwDlgForm->CancelButton, f.FastKurzwDlgForm->CancelButton},
+      {"profile export, Hilfe", f.KurzwDlgForm, f.KurzwDlgForm->HelpButton, f.KurzwDlgForm->HelpButton},
+      {"profile export, directory", f.KurzwDlgForm, f.KurzwDlgForm->DirectoryEdit, f.KurzwDlgForm->OKButton},
+      {"provider export, Hilfe", f.GotoDlgForm, f.GotoDlgForm->HelpButton, f.GotoDlgForm->HelpButton},
+      {"directory dialog, Abbruch", f.ChangeDecForm, f.ChangeDecForm->CancelButton, f.ChangeDecForm->CancelButton},
+      {"directory dialog, new directory", f.ChangeDecForm, f.ChangeDecForm->NewDirEdit, f.ChangeDecForm->OKButton},
+      {"import dialog, Hilfe", f.NeueAnbForm, f.NeueAnbForm->HelpButton, f.NeueAnbForm->HelpButton},
+      {"entry form, keyword button", f.InsertForm, f.InsertForm->KennwPlusButton, f.InsertForm->KennwPlusButton},
+      {"welcome page, advertising space", f.SplashForm, f.SplashForm->Button1, f.SplashForm->Button1},
+      {"welcome page, check box", f.SplashForm, f.SplashForm->CheckBox1, f.SplashForm->OKButton},
+      {"information hub, picture button", f.InfoForm, f.InfoForm->Button2, f.InfoForm->Button2},
+      {"information hub, no control", f.InfoForm, nullptr, f.InfoForm->OKButton},
+      {"providers page, picture button", f.AnbieterForm, f.AnbieterForm->Button1, f.AnbieterForm->Button1},
+      {"providers page, letter", f.AnbieterForm, f.AnbieterForm->Memo1, f.AnbieterForm->OKButton},
+      {"statistics, a field", f.StatForm, f.StatForm->Edit7, f.StatForm->OKButton},
+      {"request form, Drucken", f.WerbeForm, f.WerbeForm->PrintBtn, f.WerbeForm->PrintBtn},
+      {"request form, a field: no default button", f.WerbeForm, f.WerbeForm->NameEdit, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<QAbstractButton*> pressed;
+    ui.onModal<Form>([&](Form& form) { pressed = test::buttonsPressedByEnter(form, c.focus); });
+    showModal(*c.form);
+    const std::vector<QAbstractButton*> expected = c.pressed ? std::vector{c.pressed} : std::vector<QAbstractButton*>{};
+    EXPECT_EQ(pressed, expected) << c.what;
+  }
+}
+
+TEST(Keyboard, EnterPressesTheFocusedButtonOfTheHelpWindow) {
+  help::HelpWindow viewer(nullptr);
+  viewer.show();
+  for (QPushButton* b : viewer.findChildren<QPushButton*>()) {
+    EXPECT_EQ(test::buttonsPressedByEnter(viewer, b), std::vector<QAbstractButton*>{b}) << b->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace navilot
