@@ -412,6 +412,11 @@ void TAOLForm::setFavouritesState(bool favouritesCriterion) {
 // ---------------------------------------------------------------- events
 
 bool TAOLForm::event(QEvent* e) {
+  if (!framed_ && (e->type() == QEvent::Paint || e->type() == QEvent::WindowActivate)) {
+    // The window manager frames the window after it has been mapped; by the time the
+    // window is first drawn or activated its frame is known. Fitted outside the event.
+    QMetaObject::invokeMethod(this, &TAOLForm::fitIntoFrame, Qt::QueuedConnection);
+  }
   if (e->type() == QEvent::StatusTip) {
     ShowHint(static_cast<QStatusTipEvent*>(e)->tip());
     return true;
@@ -430,14 +435,30 @@ void TAOLForm::resizeEvent(QResizeEvent* e) {
   FormResize();
 }
 
+QPoint TAOLForm::centredFramePosition() const {
+  const QRect area = screen() ? screen()->availableGeometry() : QRect();
+  return area.topLeft() + QPoint((area.width() - kWindowWidth) / 2, (area.height() - kWindowHeight) / 2);
+}
+
+void TAOLForm::fitIntoFrame() {
+  if (framed_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() <= 0 && frame.height() <= 0) return;
+  framed_ = true;
+  // Placed by its client area: a window manager takes a frame position as the client's.
+  const QPoint inset = geometry().topLeft() - frameGeometry().topLeft();
+  setGeometry(QRect(centredFramePosition() + inset, QSize(kWindowWidth, kWindowHeight) - frame));
+}
+
 void TAOLForm::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!sizedOnce_) {
     sizedOnce_ = true;
-    // 640 by 480 from outside, centred, whatever the desktop's frame adds.
-    QSize frameExtra = frameGeometry().size() - geometry().size();
-    resize(QSize(kWindowWidth, kWindowHeight) - frameExtra);
-    modal::centreOnScreen(*this);
+    // 640 by 480 from outside, centred. A desktop that frames windows before they are
+    // shown has its frame known already; the others get theirs fitted when it comes.
+    resize(kWindowWidth, kWindowHeight);
+    move(centredFramePosition());
+    fitIntoFrame();
   }
   if (!firstShown_) {
     firstShown_ = true;

@@ -230,6 +230,9 @@ class TAOLForm : public QMainWindow {
   void buildToolbar();
   void buildSearchArea();
   void buildMenus();
+  // Once the frame's size is known: 640 by 480 from outside, frame included, centred.
+  void fitIntoFrame();
+  QPoint centredFramePosition() const;
   QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, void (TAOLForm::*handler)());
   void emptyResults();
   SearchQuery currentQuery() const;
@@ -264,6 +267,7 @@ class TAOLForm : public QMainWindow {
   bool lockShown_ = false;
   bool firstShown_ = false;
   bool sizedOnce_ = false;
+  bool framed_ = false;
   qint64 lastEvents_ = 0;
 };
 
