@@ -1,8 +1,11 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 #include "platform/ansi.h"
 #include "platform/text_file.h"
@@ -70,21 +73,109 @@ QString applicationTitle() { return title(); }
 
 void setAnswerHook(std::function<Button(const Box&)> h) { hook() = std::move(h); }
 
-Button show(const Box& box) {
-  if (hook()) return hook()(box);
+namespace {
+
+// The frame around a window as far as Qt knows it.
+QMargins frameOf(const QWidget& w) {
+  const QRect frame = w.frameGeometry(), client = w.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// The frame a window manager will put around a new window: that of a framed window
+// already on screen, since all its windows wear the same; nothing before the first.
+QMargins expectedFrame(const QWidget& box) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != &box && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
+  }
+  return {};
+}
+
+// Centred on the screen with its frame, the title bar included; Qt would centre the
+// client area over the parent.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    centre(expectedFrame(*this));
+    checkFrame_ = true;
+  }
+  // Once Qt knows the frame the window manager put around the box, a frame other than
+  // the expected one moves the box once more.
+  void paintEvent(QPaintEvent* event) override {
+    QMessageBox::paintEvent(event);
+    checkFrame();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QMessageBox::moveEvent(event);
+    checkFrame();
+  }
+
+ private:
+  void checkFrame() {
+    if (!checkFrame_) return;
+    const QMargins actual = frameOf(*this);
+    if (actual.isNull()) return;  // not framed yet, or never
+    checkFrame_ = false;
+    if (actual != centredWith_) centre(actual);
+  }
+
+  void centre(const QMargins& frame) {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QSize outer = size().grownBy(frame);
+    const QPoint topLeft = s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // A window's position is that of its frame as far as Qt knows the frame; before
+    // the window manager has framed it, that is the client's.
+    const QPoint knownFrame = geometry().topLeft() - pos();
+    move(topLeft + QPoint(frame.left(), frame.top()) - knownFrame);
+    centredWith_ = frame;
+  }
+
+  QMargins centredWith_;
+  bool checkFrame_ = false;
+};
+
+// Window managers draw captions bold.
+QFont captionFont() {
+  QFont f = QApplication::font();
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
+
+int captionWidth(const QString& caption) { return QFontMetrics(captionFont()).horizontalAdvance(caption) + kTitleBarRoom; }
+
+std::unique_ptr<QMessageBox> makeBox(const Box& box, std::vector<std::pair<QPushButton*, Button>>& made) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
-  QMessageBox mb(qtIcon(box.icon), box.caption, box.text, QMessageBox::NoButton, parent);
-  std::vector<std::pair<QPushButton*, Button>> made;
+  auto mb = std::make_unique<CentredBox>(qtIcon(box.icon), box.caption, box.text, QMessageBox::NoButton, parent);
   for (Button b : box.buttons) {
-    QPushButton* pb = mb.addButton(buttonText(b), role(b));
+    QPushButton* pb = mb->addButton(buttonText(b), role(b));
     made.emplace_back(pb, b);
-    if (b == box.defaultButton) mb.setDefaultButton(pb);
+    if (b == box.defaultButton) mb->setDefaultButton(pb);
   }
-  mb.setEscapeButton(made.back().first);
-  mb.exec();
+  mb->setEscapeButton(made.back().first);
+  // The box's width comes from its layout's minimum: a row of nothing as wide as the
+  // caption needs.
+  if (auto* grid = qobject_cast<QGridLayout*>(mb->layout())) {
+    grid->addItem(new QSpacerItem(captionWidth(box.caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return mb;
+}
+
+Button show(const Box& box) {
+  if (hook()) return hook()(box);
+  std::vector<std::pair<QPushButton*, Button>> made;
+  auto mb = makeBox(box, made);
+  mb->exec();
   for (auto& [pb, b] : made) {
-    if (mb.clickedButton() == pb) return b;
+    if (mb->clickedButton() == pb) return b;
   }
   return box.buttons.back();
 }

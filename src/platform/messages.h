@@ -6,8 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QMessageBox;
+class QPushButton;
 
 namespace navilot {
 class IoError;
@@ -52,6 +57,16 @@ void fileError(int dosCode);
 void fileError(const IoError& e);
 // The same box for any other text (a conversion error, say), full stop added.
 void platformError(const QString& text);
+
+// The width a box's title bar needs for `caption`: its text in the title font and the
+// window manager's icon and buttons beside it (Qt leaves 50 pixels for them, which cuts
+// a short box's caption).
+inline constexpr int kTitleBarRoom = 120;
+int captionWidth(const QString& caption);
+
+// The box `show` shows, centred on the screen with its frame when shown, with the
+// buttons made for each of box.buttons (test seam: a test shows it without a loop).
+std::unique_ptr<QMessageBox> makeBox(const Box& box, std::vector<std::pair<QPushButton*, Button>>& made);
 
 // Test seam: when set, boxes are not shown; the hook gets each box and answers it.
 void setAnswerHook(std::function<Button(const Box&)> hook);
