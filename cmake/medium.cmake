@@ -1,5 +1,6 @@
 # The distribution medium in build/medium/: the installer, its setup script INSTALL.CFG
-# and the files the script lists, NAVILOT.EXE being the NAVILOT program. AOLLISTE.TXT
+# and the files the script lists, NAVILOT.EXE being the NAVILOT program and NAVILOT.SVG
+# its icon, which the menu entry shows. AOLLISTE.TXT
 # is packed by the Microsoft compression tool under its listed name, as files on the
 # old disks were, so every installation expands one.
 #
@@ -15,6 +16,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   file(MAKE_DIRECTORY "${MEDIUM}")
   file(COPY_FILE "${INSTALLER}" "${MEDIUM}/navilot-install")
   file(COPY_FILE "${NAVILOT}" "${MEDIUM}/NAVILOT.EXE")
+  file(COPY_FILE "${ICON}" "${MEDIUM}/NAVILOT.SVG")
   file(COPY_FILE "${DATA}/INSTALL.CFG" "${MEDIUM}/INSTALL.CFG")
   foreach(name IN LISTS NAVILOT_MEDIUM_FILES)
     if(NOT EXISTS "${DATA}/${name}")
@@ -43,8 +45,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   math(EXPR at "${at} + 1")
   list(GET script ${at} kilobytes)
   set(total 0)
-  foreach(name IN ITEMS NAVILOT.EXE ${NAVILOT_MEDIUM_FILES})
-    if(EXISTS "${DATA}/${name}" OR name STREQUAL "NAVILOT.EXE")
+  foreach(name IN ITEMS NAVILOT.EXE NAVILOT.SVG ${NAVILOT_MEDIUM_FILES})
+    if(EXISTS "${DATA}/${name}" OR name MATCHES "^NAVILOT\\.(EXE|SVG)$")
       file(SIZE "${MEDIUM}/${name}" size)
       if(name IN_LIST NAVILOT_MEDIUM_PACKED)
         file(SIZE "${DATA}/${name}" size)
@@ -66,7 +68,8 @@ endif()
 find_program(MSCOMPRESS_EXECUTABLE mscompress REQUIRED)
 set(medium_dir ${CMAKE_BINARY_DIR}/medium)
 set(medium_stamp ${CMAKE_BINARY_DIR}/medium.stamp)
-set(medium_inputs ${CMAKE_SOURCE_DIR}/data/INSTALL.CFG ${CMAKE_SOURCE_DIR}/cmake/medium.cmake)
+set(medium_icon ${CMAKE_SOURCE_DIR}/resources/icons/navilot.svg)
+set(medium_inputs ${CMAKE_SOURCE_DIR}/data/INSTALL.CFG ${CMAKE_SOURCE_DIR}/cmake/medium.cmake ${medium_icon})
 foreach(name IN LISTS NAVILOT_MEDIUM_FILES)
   if(EXISTS ${CMAKE_SOURCE_DIR}/data/${name})
     list(APPEND medium_inputs ${CMAKE_SOURCE_DIR}/data/${name})
@@ -76,7 +79,7 @@ add_custom_command(
   OUTPUT ${medium_stamp}
   COMMAND ${CMAKE_COMMAND} -DMEDIUM=${medium_dir} -DSTAMP=${medium_stamp}
           -DINSTALLER=$<TARGET_FILE:navilot-install> -DNAVILOT=$<TARGET_FILE:navilot>
-          -DDATA=${CMAKE_SOURCE_DIR}/data -DMSCOMPRESS=${MSCOMPRESS_EXECUTABLE}
+          -DDATA=${CMAKE_SOURCE_DIR}/data -DICON=${medium_icon} -DMSCOMPRESS=${MSCOMPRESS_EXECUTABLE}
           -P ${CMAKE_SOURCE_DIR}/cmake/medium.cmake
   DEPENDS navilot navilot-install ${medium_inputs}
   COMMENT "Building the distribution medium in ${medium_dir}"

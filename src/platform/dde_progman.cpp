@@ -187,6 +187,41 @@ std::map<int, std::string> itemFiles(const std::string& data, const std::string&
   return out;
 }
 
+bool isRegularFile(const std::string& hostPath) {
+  struct stat st {};
+  return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool hasExtension(std::string_view path, std::string_view ext) {
+  return path.size() >= ext.size() && ::strncasecmp(path.data() + path.size() - ext.size(), ext.data(), ext.size()) == 0;
+}
+
+// The images a menu can show.
+constexpr std::string_view kIconExtensions[] = {".SVG", ".PNG", ".XPM"};
+
+bool isImage(std::string_view path) {
+  return std::any_of(std::begin(kIconExtensions), std::end(kIconExtensions),
+                     [path](std::string_view ext) { return hasExtension(path, ext); });
+}
+
+// An item's icon. A program here carries no icon a menu could read, so an icon file
+// that is no image stands for the image beside it with its name (NAVILOT.SVG for
+// NAVILOT.EXE); without one the item shows the desktop's icon for programs.
+std::string iconOf(std::string_view dosIconFile) {
+  const std::string file(dosIconFile);
+  if (isImage(file)) {
+    auto host = dos::hostPathOf(file);
+    return host && isRegularFile(*host) ? *host : kItemIcon;
+  }
+  const std::size_t dot = file.rfind('.'), slash = file.find_last_of("\\/:");
+  const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
+  for (std::string_view ext : kIconExtensions) {
+    auto host = dos::hostPathOf(base + std::string(ext));
+    if (host && isRegularFile(*host)) return *host;
+  }
+  return kItemIcon;
+}
+
 }  // namespace
 
 std::optional<ProgramManager> ProgramManager::start() {
@@ -246,10 +281,11 @@ bool ProgramManager::addItem(const Command& c) {
   std::string exec = execArgument(*program);
   for (std::size_t i = 1; i < command.size(); ++i) exec.append(1, ' ').append(execArgument(ansi::toUtf8(command[i])));
   std::string title = c.args.size() > 1 ? ansi::toUtf8(c.args[1]) : std::string();
+  const std::string icon = iconOf(c.args.size() > 2 && !c.args[2].empty() ? c.args[2] : command[0]);
   if (title.empty()) title = program->substr(program->rfind('/') + 1);
   const std::string entry = "[Desktop Entry]\nType=Application\nName=" + entryValue(title) +
                             "\nExec=" + entryValue(exec) + "\nPath=" +
-                            entryValue(program->substr(0, program->rfind('/') + 1)) + "\nIcon=" + kItemIcon +
+                            entryValue(program->substr(0, program->rfind('/') + 1)) + "\nIcon=" + entryValue(icon) +
                             "\nTerminal=false\n";
   auto items = itemFiles(data_, groupId_);
   // The same item again (a second installation) takes its old place instead of

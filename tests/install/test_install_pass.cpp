@@ -454,13 +454,19 @@ TEST_F(InstallPass, TheShippedScriptInstallsNavilotWithItsMenuEntry) {
   packed("AOLLISTE.TXT", "the provider database\r\n");
   medium("AOLINFO.TXT", "info");
   medium("NAVILOT.HLP", "help");
+  medium("NAVILOT.SVG", readWholeFile(std::string(NAVILOT_SOURCE_DIR) + "/resources/icons/navilot.svg"));
   start();
   install();
-  for (const char* f : {"NAVILOT.EXE", "AOLLISTE.TXT", "AOLINFO.TXT", "NAVILOT.HLP"}) EXPECT_TRUE(world_.exists(kTarget + f)) << f;
+  for (const char* f : {"NAVILOT.EXE", "AOLLISTE.TXT", "AOLINFO.TXT", "NAVILOT.HLP", "NAVILOT.SVG"}) {
+    EXPECT_TRUE(world_.exists(kTarget + f)) << f;
+  }
   EXPECT_EQ(world_.read(kTarget + "AOLLISTE.TXT"), "the provider database\r\n");
   EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopied});
   EXPECT_EQ(commands_.back(), addItem("C:\\WINDOWS\\NAVLOT10\\NAVILOT.EXE", "Navilot", '0'));
   EXPECT_NE(menuEntry(1).find("\nName=Navilot\n"), std::string::npos);
+  const std::string entry = world_.host("xdg-data/applications/navilot-navilot-1.desktop");
+  EXPECT_EQ(navilot::test::desktopEntryValue(entry, "Icon"), world_.host(kTarget + "NAVILOT.SVG")) << "NAVILOT's own icon";
+  EXPECT_EQ(navilot::test::desktopFileComplaints(entry), "");
 }
 
 }  // namespace

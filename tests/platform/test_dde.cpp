@@ -158,6 +158,37 @@ TEST_F(ProgMan, TheItemStartsItsProgramWhateverItsPathHolds) {
   }
 }
 
+// A program here carries no icon a menu could read: the item shows the image named as
+// its icon file, or the one beside the program that bears the program's name.
+TEST_F(ProgMan, TheItemShowsTheIconBesideItsProgram) {
+  const std::string dir = drive_ + "/Mein Navi";
+  ::mkdir(dir.c_str(), 0755);
+  std::ofstream(dir + "/navilot.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  std::ofstream(dir + "/LOGO.PNG") << "png";
+  struct Case {
+    const char* program;
+    const char* iconFile;
+    std::string icon;
+  } cases[] = {
+      {"C:\\MEIN NAVI\\NAVILOT.EXE", "C:\\MEIN NAVI\\NAVILOT.EXE", dir + "/navilot.svg"},
+      {"C:\\MEIN NAVI\\NAVILOT.EXE", "", dir + "/navilot.svg"},
+      {"C:\\MEIN NAVI\\NAVILOT.EXE", "C:\\MEIN NAVI\\LOGO.PNG", dir + "/LOGO.PNG"},
+      {"C:\\MEIN NAVI\\OTHER.EXE", "C:\\MEIN NAVI\\OTHER.EXE", "application-x-executable"},
+      {"C:\\MEIN NAVI\\NAVILOT.EXE", "C:\\MEIN NAVI\\MISSING.SVG", "application-x-executable"},
+  };
+  for (const auto& c : cases) {
+    Conversation progman(kProgramManagerService);
+    ASSERT_TRUE(progman.open());
+    ASSERT_TRUE(progman.execute("[CreateGroup(\"G\")][AddItem(" + dde::quoted(dos::commandLineOf(c.program)) + ",\"N\"," +
+                                dde::quoted(c.iconFile) + ",0,)]"));
+    const std::string file = data_ + "/applications/navilot-g-1.desktop";
+    EXPECT_EQ(unescapedString(test::desktopEntryValue(file, "Icon").value_or("")), c.icon) << c.iconFile;
+    EXPECT_EQ(test::desktopFileComplaints(file), "") << c.iconFile;
+    ::unlink(file.c_str());
+  }
+  EXPECT_EQ(test::desktopEntryValue(data_ + "/desktop-directories/navilot-g.directory", "Icon"), "folder");
+}
+
 TEST_F(ProgMan, ControlCharactersStayOutOfTheMenuFile) {
   Conversation progman(kProgramManagerService);
   ASSERT_TRUE(progman.open());
