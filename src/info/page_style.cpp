@@ -29,9 +29,13 @@ QPushButton* makeOkButton(Form& form, QWidget* parent) {
   return ok;
 }
 
-QToolButton* makeSquareButton(QWidget* parent, int size) {
+QToolButton* makeSquareButton(QWidget* parent, int size, const char* icon) {
   auto* b = new QToolButton(parent);
   b->setFixedSize(size, size);
+  if (icon) {
+    b->setIcon(QIcon(QString::fromLatin1(icon)));
+    b->setIconSize(QSize(size * 2 / 3, size * 2 / 3));
+  }
   return b;
 }
 

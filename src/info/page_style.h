@@ -27,8 +27,9 @@ QLabel* makeHeading(const QString& text, QWidget* parent);
 QPushButton* makeOkButton(Form& form, QWidget* parent);
 
 // A square button without text beside a label; it carries the label's text as its
-// accessible name.
-QToolButton* makeSquareButton(QWidget* parent, int size);
+// accessible name. With `icon` (a resource path) it shows that pictogram, drawn in two
+// thirds of the button like the toolbar's pictures.
+QToolButton* makeSquareButton(QWidget* parent, int size, const char* icon = nullptr);
 
 // A framed area that holds a group of a page's controls.
 QFrame* makeFrame(QWidget* parent);

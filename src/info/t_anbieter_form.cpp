@@ -37,7 +37,7 @@ QStringList TAnbieterForm::letterLines() {
 TAnbieterForm::TAnbieterForm(QWidget* parent)
     : Form(parent),
       Memo1(new QPlainTextEdit(this)),
-      Button1(page::makeSquareButton(this, kButtonSize)),
+      Button1(page::makeSquareButton(this, kButtonSize, ":/icons/order_form.svg")),
       OKButton(page::makeOkButton(*this, this)) {
   page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
   setObjectName(QStringLiteral("AnbieterForm"));

@@ -18,9 +18,9 @@ constexpr double kTextScale = 1.35;
 
 TInfoForm::TInfoForm(QWidget* parent)
     : Form(parent),
-      Button1(page::makeSquareButton(this, kButtonSize)),
-      Button2(page::makeSquareButton(this, kButtonSize)),
-      Button3(page::makeSquareButton(this, kButtonSize)),
+      Button1(page::makeSquareButton(this, kButtonSize, ":/icons/stat.svg")),
+      Button2(page::makeSquareButton(this, kButtonSize, ":/icons/aol_info.svg")),
+      Button3(page::makeSquareButton(this, kButtonSize, ":/icons/anbieter_info.svg")),
       OKButton(page::makeOkButton(*this, this)) {
   page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
   setObjectName(QStringLiteral("InfoForm"));

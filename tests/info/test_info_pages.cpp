@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
+#include <QImage>
 
 #include "database/t_neue_anb_form.h"
 #include "info/t_about_box.h"
@@ -105,6 +107,30 @@ TEST(InfoPages, EveryControlCarriesAnAccessibleName) {
     }
   }
   EXPECT_EQ(f.UseForm->Buttons[1]->accessibleName().toStdString(), "Zugang");
+}
+
+TEST(InfoPages, TheSquareButtonsOfTheHubAndTheProvidersPageShowAPictogramEach) {
+  Program program(kNoSplash);
+  test::ScriptedUi ui;
+  NavilotApp app;
+  AppForms& f = app.main().forms();
+  const QToolButton* buttons[] = {f.InfoForm->Button1, f.InfoForm->Button2, f.InfoForm->Button3,
+                                  f.AnbieterForm->Button1};
+  std::vector<QImage> pictures;
+  for (const QToolButton* b : buttons) {
+    SCOPED_TRACE(b->accessibleName().toStdString());
+    ASSERT_FALSE(b->icon().isNull());
+    EXPECT_GE(b->iconSize().width() * 2, b->width());
+    EXPECT_LT(b->iconSize().width(), b->width());
+    const QImage picture = b->icon().pixmap(b->iconSize()).toImage();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, picture.width() * picture.height() / 4);
+    for (const QImage& other : pictures) EXPECT_NE(picture, other);
+    pictures.push_back(picture);
+  }
 }
 
 // ---------------------------------------------------------------- statistics
