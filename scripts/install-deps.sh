@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libqt6svg6
   libgl-dev libxkbcommon-dev libxcb1-dev
   libmspack-dev mscompress
+  libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   poppler-utils xvfb xauth xdotool imagemagick x11-apps

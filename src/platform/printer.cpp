@@ -1,9 +1,13 @@
 #include "platform/printer.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cstdlib>
+#include <cups/cups.h>
 
 #include "platform/ansi.h"
 
@@ -13,6 +17,8 @@ namespace {
 // Wide enough for a line of about ninety characters at the size below.
 constexpr double kMarginMm = 15.0;
 constexpr double kFontPoints = 9.0;
+// The job's title in the printer queue.
+constexpr const char* kDocumentName = "Navilot";
 
 struct Settings {
   Destination destination = Destination::DefaultPrinter;
@@ -33,23 +39,47 @@ QFont printFont() {
   return f;
 }
 
-std::unique_ptr<QPrinter> makePrinter() {
-  const Settings& s = settings();
-  if (s.destination == Destination::NoPrinter) throw PrinterError(kNoPrinter);
-  std::unique_ptr<QPrinter> p;
-  if (s.destination == Destination::PdfFile) {
-    p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(QString::fromStdString(s.pdfPath));
-  } else {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-      throw PrinterError(QPrinterInfo::availablePrinterNames().isEmpty() ? kNoPrinter : kNoDefaultPrinter);
-    }
-    p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+// The system's printers, through CUPS. Qt hands its jobs to CUPS without saying whether
+// CUPS took them, so the program hands the pages over itself and asks the printer first.
+class CupsPrintSystem : public PrintSystem {
+ public:
+  std::optional<Printer> defaultPrinter() override {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) return std::nullopt;
+    Printer p;
+    p.name = dest->name;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    p.acceptingJobs = !accepting || std::string_view(accepting) != "false";
+    p.stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
+    cupsFreeDests(1, dest);
+    return p;
   }
-  p->setDocName(QStringLiteral("Navilot"));
-  p->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  bool anyPrinter() override {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    cupsFreeDests(count, dests);
+    return count > 0;
+  }
+  bool submit(const std::string& printer, const std::string& pdfPath, const std::string& title) override {
+    return cupsPrintFile(printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
+  }
+};
+
+PrintSystem*& standIn() {
+  static PrintSystem* system = nullptr;
+  return system;
+}
+
+PrintSystem& printSystem() {
+  static CupsPrintSystem cups;
+  return standIn() ? *standIn() : cups;
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  p->setOutputFormat(QPrinter::PdfFormat);
+  p->setOutputFileName(path);
   return p;
 }
 
@@ -68,6 +98,9 @@ PrinterError::PrinterError(std::string text) : std::runtime_error(ansi::toUtf8(t
 
 struct PrintJob::Impl {
   std::unique_ptr<QPrinter> printer;
+  // For the default printer: the pages until they are handed to it, and its name.
+  std::unique_ptr<QTemporaryFile> document;
+  std::string printerName;
   QPainter painter;
   QRectF area;  // the printable part of the page, in the painter's coordinates
   double lineHeight = 0;
@@ -78,9 +111,41 @@ struct PrintJob::Impl {
   std::vector<std::string> lines;
 };
 
+namespace {
+
+// The default printer is asked before the job: one that refuses jobs or is stopped would
+// take nothing or print nothing, and the user is told now.
+void openForDefaultPrinter(PrintJob::Impl& j) {
+  PrintSystem& system = printSystem();
+  const auto printer = system.defaultPrinter();
+  if (!printer) throw PrinterError(system.anyPrinter() ? kNoDefaultPrinter : kNoPrinter);
+  if (!printer->acceptingJobs || printer->stopped) throw PrinterError(kJobRefused);
+  j.document = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/navilot-XXXXXX.pdf"));
+  if (!j.document->open()) throw PrinterError(kJobRefused);
+  j.document->close();
+  j.printerName = printer->name;
+  j.printer = pdfPrinter(j.document->fileName());
+  const QPageSize paper = QPrinterInfo::printerInfo(QString::fromStdString(printer->name)).defaultPageSize();
+  if (paper.isValid()) j.printer->setPageSize(paper);
+}
+
+void openPrinter(PrintJob::Impl& j) {
+  const Settings& s = settings();
+  if (s.destination == Destination::NoPrinter) throw PrinterError(kNoPrinter);
+  if (s.destination == Destination::PdfFile) {
+    j.printer = pdfPrinter(QString::fromStdString(s.pdfPath));
+  } else {
+    openForDefaultPrinter(j);
+  }
+  j.printer->setDocName(QString::fromLatin1(kDocumentName));
+  j.printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 PrintJob::PrintJob() : impl_(std::make_unique<Impl>()) {
   Impl& j = *impl_;
-  j.printer = makePrinter();
+  openPrinter(j);
   if (!beginQuietly(j.painter, *j.printer)) throw PrinterError(kJobRefused);
   j.painter.setFont(printFont());
   const QFontMetricsF metrics(j.painter.font(), j.printer.get());
@@ -114,6 +179,9 @@ void PrintJob::end() {
   Impl& j = *impl_;
   j.ended = true;
   if (!j.painter.end() || j.printer->printerState() == QPrinter::Error) throw PrinterError(kJobRefused);
+  if (j.document && !printSystem().submit(j.printerName, j.document->fileName().toStdString(), kDocumentName)) {
+    throw PrinterError(kJobRefused);
+  }
   if (settings().recorder) settings().recorder(j.lines);
 }
 
@@ -123,6 +191,8 @@ void setDestination(Destination destination, const std::string& pdfPath) {
   settings().destination = destination;
   settings().pdfPath = pdfPath;
 }
+
+void setPrintSystem(PrintSystem* system) { standIn() = system; }
 
 void setRecorder(std::function<void(const std::vector<std::string>&)> recorder) {
   settings().recorder = std::move(recorder);

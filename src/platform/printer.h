@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,10 +50,32 @@ class PrintJob {
 
   int pageCount() const;
 
+  struct Impl;  // the printer layer's own
+
  private:
-  struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The printing system behind the default printer: the system's own (CUPS) unless a
+// test sets a stand-in, so that tests never need a printer.
+class PrintSystem {
+ public:
+  struct Printer {
+    std::string name;
+    bool acceptingJobs = true;  // a queue can be set to refuse new jobs
+    bool stopped = false;       // a stopped printer would keep the job without printing it
+  };
+  virtual ~PrintSystem() = default;
+  // The default printer, or nothing when none is set.
+  virtual std::optional<Printer> defaultPrinter() = 0;
+  // Whether any printer is set up at all.
+  virtual bool anyPrinter() = 0;
+  // Hands the finished pages, a PDF file, to `printer` as one job. False when the
+  // printing system did not create the job.
+  virtual bool submit(const std::string& printer, const std::string& pdfPath, const std::string& title) = 0;
+};
+// nullptr: the system's own again.
+void setPrintSystem(PrintSystem* system);
 
 // Test seam: where jobs go. By default to the system's default printer; tests print
 // into a PDF file (each job replaces it) or stand for a system without any printer.

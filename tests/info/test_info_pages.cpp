@@ -25,6 +25,7 @@
 #include "platform/printer.h"
 #include "search/navilot_app.h"
 #include "support/scripted_ui.h"
+#include "support/stand_in_printer.h"
 
 namespace navilot {
 namespace {
@@ -575,6 +576,42 @@ TEST_F(RequestForm, ARefusedJobShowsThePrinterSystemsReason) {
     form.SpeedButton2->click();
   });
   EXPECT_EQ(ui_.boxTexts(), Lines{"Der Drucker hat den Druckauftrag abgelehnt."});
+}
+
+TEST_F(RequestForm, APrinterThatRefusesTheJobShowsThePrinterErrorAndTheFormKeepsItsFields) {
+  using Printer = printer::PrintSystem::Printer;
+  struct Case {
+    const char* what;
+    Printer printer;
+    bool takesJobs;
+  } cases[] = {
+      {"the queue accepts no jobs", {"Laser", false, false}, true},
+      {"the printer is stopped", {"Laser", true, true}, true},
+      {"the printing system does not create the job", {"Laser", true, false}, false},
+  };
+  for (const auto& c : cases) {
+    test::StandInPrintSystem system;
+    system.printer = c.printer;
+    system.takesJobs = c.takesJobs;
+    printer::setPrintSystem(&system);
+    printer::setDestination(printer::Destination::DefaultPrinter);
+    ui_.clearBoxes();
+    openRequestForm([](TWerbeForm& form) {
+      form.NameEdit->setText(QStringLiteral("Meier"));
+      form.OrtEdit->setText(QStringLiteral("Au"));
+      form.PrintBtn->click();
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.NameEdit->text().toStdString(), "Meier");
+      EXPECT_EQ(form.OrtEdit->text().toStdString(), "Au");
+      form.SpeedButton2->click();
+    });
+    printer::setPrintSystem(nullptr);
+    ASSERT_EQ(ui_.boxes().size(), 1u) << c.what;
+    EXPECT_EQ(ui_.boxes()[0].text.toStdString(), "Der Drucker hat den Druckauftrag abgelehnt.") << c.what;
+    EXPECT_EQ(ui_.boxes()[0].caption.toStdString(), "Navilot10") << c.what;
+    EXPECT_EQ(ui_.boxes()[0].icon, messages::Icon::Stop) << c.what;
+  }
+  EXPECT_TRUE(jobs_.empty());
 }
 
 TEST_F(RequestForm, LayoutAndLabels) {

@@ -8,6 +8,7 @@
 
 #include "platform/ansi.h"
 #include "platform/printer.h"
+#include "support/stand_in_printer.h"
 
 namespace navilot {
 namespace {
@@ -134,6 +135,51 @@ TEST_F(PrinterTest, ARefusedJobIsAnError) {
     EXPECT_EQ(e.text(), "Der Drucker hat den Druckauftrag abgelehnt");
   }
   EXPECT_TRUE(jobs_.empty());
+}
+
+TEST_F(PrinterTest, TheDefaultPrinterIsAskedBeforeTheJobAndTheJobsCreationIsChecked) {
+  using Printer = printer::PrintSystem::Printer;
+  const std::string refused = printer::kJobRefused;
+  struct Case {
+    const char* what;
+    std::optional<Printer> printer;
+    bool printers;
+    bool takesJobs;
+    std::string error;  // empty: printed
+    std::size_t handedOver;
+  } cases[] = {
+      {"ready", Printer{"Laser", true, false}, true, true, "", 1},
+      {"not accepting jobs", Printer{"Laser", false, false}, true, true, refused, 0},
+      {"stopped", Printer{"Laser", true, true}, true, true, refused, 0},
+      {"the job is not created", Printer{"Laser", true, false}, true, false, refused, 1},
+      {"printers, but no default one", std::nullopt, true, true, printer::kNoDefaultPrinter, 0},
+      {"no printer at all", std::nullopt, false, true, printer::kNoPrinter, 0},
+  };
+  for (const auto& c : cases) {
+    test::StandInPrintSystem system;
+    system.printer = c.printer;
+    system.printers = c.printers;
+    system.takesJobs = c.takesJobs;
+    printer::setPrintSystem(&system);
+    printer::setDestination(Destination::DefaultPrinter);
+    jobs_.clear();
+    std::string error;
+    try {
+      print({"Bestellschein", "Zeile zwei"});
+    } catch (const PrinterError& e) {
+      error = e.text();
+    }
+    printer::setPrintSystem(nullptr);
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(system.submitted.size(), c.handedOver) << c.what;
+    EXPECT_EQ(jobs_.size(), c.error.empty() ? 1u : 0u) << c.what << ": only a printed job counts";
+    for (const std::string& path : system.submitted) {
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.what << ": the document is removed afterwards";
+    }
+    if (c.handedOver) {
+      EXPECT_TRUE(system.texts[0].contains(QStringLiteral("Zeile zwei"))) << c.what;
+    }
+  }
 }
 
 TEST_F(PrinterTest, TheDefaultPrinterOfASystemWithoutPrintersIsMissing) {

@@ -1,0 +1,27 @@
+#pragma once
+
+// The printing system as a test wants it: one default printer in a chosen state that
+// takes or refuses the job; the text of every document handed to it is kept.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace navilot::test {
+
+struct StandInPrintSystem : printer::PrintSystem {
+  std::optional<Printer> printer = Printer{"Laser", true, false};
+  bool printers = true;
+  bool takesJobs = true;
+  std::vector<std::string> submitted;  // the document's path, as handed over
+  std::vector<QString> texts;          // its text, read while it was there
+
+  std::optional<Printer> defaultPrinter() override { return printer; }
+  bool anyPrinter() override { return printers; }
+  bool submit(const std::string& name, const std::string& pdfPath, const std::string& title) override;
+};
+
+}  // namespace navilot::test
