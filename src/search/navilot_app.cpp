@@ -20,7 +20,10 @@
 #include "search/navilot_style.h"
 #include "settings/t_change_dec_form.h"
 
-inline void initNavilotResources() { Q_INIT_RESOURCE(navilot); }
+inline void initNavilotResources() {
+  Q_INIT_RESOURCE(navilot);
+  Q_INIT_RESOURCE(ready_icons);  // the toolbar's images, drawn at build time
+}
 
 namespace navilot {
 

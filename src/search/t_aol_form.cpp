@@ -10,12 +10,16 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QResource>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cstdint>
+#include <cstring>
 
 #include "database/database_file.h"
 #include "database/vocabularies.h"
@@ -52,11 +56,36 @@ struct ButtonSpec {
   QToolButton* TAOLForm::*member;
 };
 
+// An image the build drew from one of the toolbar's pictures: its width and height,
+// then its pixels as they lie in memory.
+QImage readyImage(const QString& path) {
+  const QByteArray bytes = QResource(path).uncompressedData();
+  std::uint32_t size[2] = {0, 0};
+  if (static_cast<std::size_t>(bytes.size()) < sizeof size) return {};
+  std::memcpy(size, bytes.constData(), sizeof size);
+  const auto width = static_cast<int>(size[0]);
+  const auto height = static_cast<int>(size[1]);
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (bytes.size() - static_cast<qsizetype>(sizeof size) != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), bytes.constData() + sizeof size, static_cast<std::size_t>(image.sizeInBytes()));
+  return image;
+}
+
+// A picture of the toolbar, with its double-size twin for scaled screens.
+QIcon readyIcon(const char* name) {
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(readyImage(QStringLiteral(":/icons/%1.argb32").arg(QLatin1String(name)))));
+  QImage doubled = readyImage(QStringLiteral(":/icons/%1@2x.argb32").arg(QLatin1String(name)));
+  doubled.setDevicePixelRatio(2);
+  icon.addPixmap(QPixmap::fromImage(std::move(doubled)));
+  return icon;
+}
+
 }  // namespace
 
 TAOLForm::TAOLForm() {
   setWindowTitle(QStringLiteral("Navilot"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/navilot.svg")));
+  setWindowIcon(readyIcon("navilot"));
   setObjectName(QStringLiteral("AOLForm"));
   model_ = new ResultModel(table_, this);
   buildToolbar();
@@ -73,7 +102,7 @@ QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QStr
                                   void (TAOLForm::*handler)()) {
   auto* b = new QToolButton(SpeedPanel);
   b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+  b->setIcon(readyIcon(icon));
   b->setIconSize(QSize(24, 24));
   b->setGeometry(left, 7, 35, 34);
   b->setToolTip(hint);
@@ -124,7 +153,7 @@ void TAOLForm::buildToolbar() {
   AOLLogo = new QToolButton(SpeedPanel);
   AOLLogo->setObjectName(QStringLiteral("AOLLogo"));
   AOLLogo->setAutoRaise(true);
-  AOLLogo->setIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+  AOLLogo->setIcon(readyIcon("logo"));
   AOLLogo->setIconSize(QSize(32, 32));
   AOLLogo->resize(32, 32);
   AOLLogo->setToolTip(QStringLiteral("Info über Navilot"));

@@ -109,6 +109,31 @@ TEST_F(MainWindowTest, LayoutAndAccessibleNames) {
   EXPECT_EQ(w.ComboBox1->insertPolicy(), QComboBox::NoInsert);
 }
 
+// The toolbar's pictures and the window icon come as ready images, each drawn with
+// something in it, and each with an image of twice the size for doubled screens.
+TEST_F(MainWindowTest, ToolbarPicturesAreReadyImagesForBothScales) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  std::vector<std::pair<QString, QIcon>> icons = {{"window", w.windowIcon()}, {"AOLLogo", w.AOLLogo->icon()}};
+  for (QToolButton* b : w.SpeedPanel->findChildren<QToolButton*>()) {
+    if (b != w.AOLLogo) icons.emplace_back(b->objectName(), b->icon());
+  }
+  ASSERT_EQ(icons.size(), 14u);
+  for (const auto& [name, icon] : icons) {
+    SCOPED_TRACE(name.toStdString());
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_EQ(sizes[1], sizes[0] * 2);
+    const QImage image = icon.pixmap(sizes[0]).toImage().convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(drawn, image.width() * image.height() / 8);
+  }
+}
+
 TEST_F(MainWindowTest, HintsReachTheStatusBar) {
   dir.write("AOLLISTE.TXT", sampleDatabase());
   NavilotApp app;

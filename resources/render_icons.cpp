@@ -1,0 +1,54 @@
+// render_icons PICTURE.svg SIZE OUT OUT@2x
+//
+// Draws an SVG picture into a square image of SIZE pixels and one of twice that size for
+// screens scaled by two, each written as it lies in memory: its width and its height
+// (32 bits each), then its premultiplied ARGB32 pixels. The build makes the toolbar's
+// images with it, so that the program's start neither parses nor draws SVG nor decodes
+// a picture format: it copies the pixels.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool render(QSvgRenderer& svg, int size, const QString& out) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  // Kept in proportion and centred, as an icon drawn from the SVG itself would be.
+  QSizeF drawn = QSizeF(svg.defaultSize()).scaled(size, size, Qt::KeepAspectRatio);
+  QPainter painter(&image);
+  svg.render(&painter, QRectF(QPointF((size - drawn.width()) / 2, (size - drawn.height()) / 2), drawn));
+  painter.end();
+  QFile file(out);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const std::uint32_t header[2] = {static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(size)};
+  file.write(reinterpret_cast<const char*>(header), sizeof header);
+  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+  return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: render_icons PICTURE.svg SIZE OUT OUT@2x\n");
+    return 2;
+  }
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+  const int size = std::atoi(argv[2]);
+  if (!svg.isValid() || size <= 0) {
+    std::fprintf(stderr, "render_icons: cannot draw %s at %s pixels\n", argv[1], argv[2]);
+    return 1;
+  }
+  const bool ok = render(svg, size, QString::fromLocal8Bit(argv[3])) && render(svg, 2 * size, QString::fromLocal8Bit(argv[4]));
+  return ok ? 0 : 1;
+}
