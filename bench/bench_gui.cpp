@@ -1,13 +1,18 @@
 // The search in the real main window on the offscreen platform, at the shipped size,
 // 100,000 and 1,000,000 providers: `FormActivate` from the keystroke or the new
-// selection to the completed result list, window messages processed as in use; and
-// the start of the program to its first listed result against the start of an empty
-// Qt window, each a process of its own.
+// selection until the result list has been drawn, window messages processed as in use;
+// the import as its dialog runs it, from its OK button to the closing box and on to the
+// result list drawn after the search that follows; and the start of the program to its
+// first drawn result list against the start of an empty Qt window, each a process of
+// its own.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QListView>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -24,6 +29,8 @@
 
 #include "bench/bench_common.h"
 #include "bench/gui_fixture.h"
+#include "database/import_file.h"
+#include "database/t_neue_anb_form.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "search/navilot_app.h"
@@ -31,7 +38,10 @@
 namespace navilot::bench {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 int boxesShown = 0;
+Clock::time_point lastBoxShown;
 
 // The program started on a table of one size; one at a time, as a 1M table is large.
 class GuiTable {
@@ -43,12 +53,20 @@ class GuiTable {
     }
     return current()->app_->main();
   }
+  // A fresh start on the table of `size`, with `importFile` as the program's AOLNEU.TXT.
+  static TAOLForm& freshWithImport(const TableSize& size, const std::string& importFile) {
+    current().reset();
+    current() = std::make_unique<GuiTable>(size, importFile);
+    return current()->app_->main();
+  }
   // The windows go before the application object does.
   static void release() { current().reset(); }
 
-  explicit GuiTable(const TableSize& size) : label_(size.label) {
+  explicit GuiTable(const TableSize& size, const std::string& importFile = {}) : label_(size.label) {
     const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / ("program_" + label_);
     makeProgramDirectory(dir, databaseOf(size));
+    std::filesystem::remove(dir / kImportFileName);
+    if (!importFile.empty()) std::filesystem::create_symlink(importFile, dir / kImportFileName);
     program_dir::setDirectory(dir.string());
     app_ = std::make_unique<NavilotApp>();
     app_->show();
@@ -98,6 +116,37 @@ class GapMeter {
   qint64 longest_ = 0;
 };
 
+// Counts the paints of a widget, so that a measurement can run until the list has been
+// drawn: the search ends with the list changed, and Qt draws it (with everything else
+// the search made dirty) when the window next processes its messages.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& w) : widget_(w) { widget_.installEventFilter(this); }
+  ~PaintCounter() override { widget_.removeEventFilter(this); }
+  int paints() const { return paints_; }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& widget_;
+  int paints_ = 0;
+};
+
+// Processes the window's messages, as its message loop would, until the list has been
+// painted after `before` paints; then the frame is complete (Qt paints all of a
+// window's dirty widgets in one pass).
+bool processUntilDrawn(const PaintCounter& list, int before) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (list.paints() == before) {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    if (Clock::now() > deadline) return false;
+  }
+  QApplication::processEvents(QEventLoop::AllEvents);
+  return true;
+}
+
 bool typed(const TypicalSearch& s) { return s.selection < 0; }
 
 // The criterion chosen and, for a search string, all of it typed but its last letter.
@@ -116,31 +165,77 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
   TAOLForm& m = GuiTable::of(size);
   prepare(m, search);
   const char last = search.text[std::strlen(search.text) - 1];
+  PaintCounter listPaints(*m.ListBox1->viewport());
   GapMeter gaps;
   std::vector<double> longestGaps;
   std::size_t matches = 0;
+  const int boxesBefore = boxesShown;
   for (auto _ : state) {
     gaps.start();
-    auto begin = std::chrono::steady_clock::now();
+    auto begin = Clock::now();
     if (typed(search)) {
       QTest::keyClick(m.Edit1, last);  // the keystroke runs the search
     } else {
       m.FormActivate();  // as the new selection does
     }
-    auto end = std::chrono::steady_clock::now();
+    // The walk may have drawn the list on its way; the measure ends with the frame
+    // that shows the completed list.
+    const bool drawn = processUntilDrawn(listPaints, listPaints.paints());
+    auto end = Clock::now();
     gaps.stop();
+    if (!drawn) {
+      state.SkipWithError("the result list was not drawn");
+      break;
+    }
     longestGaps.push_back(gaps.longestMs());
     matches = m.rowList().size();
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
-    if (typed(search)) QTest::keyClick(m.Edit1, Qt::Key_Backspace);
-    QApplication::processEvents();  // the list drawn before the next search
+    if (typed(search)) {
+      QTest::keyClick(m.Edit1, Qt::Key_Backspace);
+      processUntilDrawn(listPaints, listPaints.paints());  // the list drawn before the next search
+    }
   }
   state.counters["matches"] = static_cast<double>(matches);
   // The median search's longest time without processing messages: how long the window
   // may not answer (the longest of all would measure the machine's other load).
   std::nth_element(longestGaps.begin(), longestGaps.begin() + longestGaps.size() / 2, longestGaps.end());
   if (!longestGaps.empty()) state.counters["longest_gap_ms"] = longestGaps[longestGaps.size() / 2];
-  if (boxesShown > 0) state.SkipWithError("a message box was shown");
+  if (boxesShown != boxesBefore) state.SkipWithError("a message box was shown");
+}
+
+// The import as the user runs it: the import command opens its dialog, OK is clicked,
+// the dialog reads the file with its status line drawn as it goes and shows its closing
+// box; the main window then searches again. Timed from the click on OK to the closing
+// box (the measure), and to the result list drawn after the search (`to_list_ms`).
+// Every iteration starts the program afresh, untimed, so that each import meets the
+// table as read.
+void importBenchmark(benchmark::State& state, const TableSize& size, std::size_t importRows) {
+  const std::string importFile = syntheticImportFile(importRows);
+  std::vector<double> toList;
+  for (auto _ : state) {
+    TAOLForm& m = GuiTable::freshWithImport(size, importFile);
+    PaintCounter listPaints(*m.ListBox1->viewport());
+    TNeueAnbForm& dialog = *m.forms().NeueAnbForm;
+    Clock::time_point ok;
+    QTimer::singleShot(0, &dialog, [&] {
+      ok = Clock::now();
+      QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    });
+    const int boxesBefore = boxesShown;
+    m.NeueAnbButtonClick();
+    const bool drawn = processUntilDrawn(listPaints, listPaints.paints());
+    const auto listed = Clock::now();
+    if (boxesShown != boxesBefore + 1 || !drawn) {
+      state.SkipWithError("the import did not end with its closing box and a drawn list");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(lastBoxShown - ok).count());
+    toList.push_back(std::chrono::duration<double, std::milli>(listed - ok).count());
+    state.counters["rows_after"] = m.table().rowCount();
+  }
+  std::nth_element(toList.begin(), toList.begin() + toList.size() / 2, toList.end());
+  if (!toList.empty()) state.counters["to_list_ms"] = toList[toList.size() / 2];
+  GuiTable::release();
 }
 
 std::string benchDirectory() {
@@ -189,6 +284,20 @@ void registerAll() {
           ->Unit(benchmark::kMillisecond);
     }
   }
+  struct ImportCase {
+    const char* name;
+    TableSize size;
+    std::size_t importRows;
+    int iterations;
+  };
+  for (const ImportCase& c : {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 5},
+                              ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 3},
+                              ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
+    benchmark::RegisterBenchmark(c.name, importBenchmark, c.size, c.importRows)
+        ->UseManualTime()
+        ->Iterations(c.iterations)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("Start/navilot_shipped", startBenchmark, true)
       ->UseManualTime()
       ->Iterations(20)
@@ -207,6 +316,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   navilot::messages::setAnswerHook([](const navilot::messages::Box& box) {
     ++navilot::bench::boxesShown;
+    navilot::bench::lastBoxShown = navilot::bench::Clock::now();
     return box.defaultButton;
   });
   navilot::bench::registerAll();

@@ -1,8 +1,8 @@
-// make_table ROWS DATABASE [--names FILE] [--records FILE] [--import FILE]
+// make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]
 //
 // Writes a synthetic database of ROWS providers in the program's own file layout, and
 // on request the same rows as a names file for grep and a records file for sqlite3, and
-// an import file of 1,000 other providers.
+// an import file of other providers (1,000 unless --import-rows comes before it).
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: make_table ROWS DATABASE [--names FILE] [--records FILE] [--import FILE]\n");
+  std::fprintf(stderr, "usage: make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]\n");
   return 2;
 }
 
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   if (*end != '\0' || count == 0) return usage();
   try {
     const auto rows = syntheticRows(count);
+    std::size_t importRows = kImportSize;
     writeDatabaseFile(argv[2], rows);
     for (int i = 3; i + 1 < argc; i += 2) {
       const std::string option = argv[i];
@@ -35,8 +36,11 @@ int main(int argc, char** argv) {
         writeNamesFile(argv[i + 1], rows);
       } else if (option == "--records") {
         writeRecordsFile(argv[i + 1], rows);
+      } else if (option == "--import-rows") {
+        importRows = std::strtoull(argv[i + 1], &end, 10);
+        if (*end != '\0' || importRows == 0) return usage();
       } else if (option == "--import") {
-        writeImportFile(argv[i + 1], syntheticRows(kImportSize, 2));
+        writeImportFile(argv[i + 1], syntheticRows(importRows, 2));
       } else {
         return usage();
       }

@@ -272,11 +272,11 @@ std::string syntheticDatabase(std::size_t count) {
   return path;
 }
 
-std::string syntheticImportFile() {
-  std::string path = dataDirectory() + "/import_" + std::string(kGeneratorVersion) + ".txt";
+std::string syntheticImportFile(std::size_t count) {
+  std::string path = dataDirectory() + "/import_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
   if (!std::filesystem::exists(path)) {
     std::string temp = path + ".part";
-    writeImportFile(temp, syntheticRows(kImportSize, kImportSeed));
+    writeImportFile(temp, syntheticRows(count, kImportSeed));
     std::filesystem::rename(temp, path);
   }
   return path;

@@ -13,7 +13,7 @@ namespace navilot::bench {
 
 // About the size of the shipped database.
 inline constexpr std::size_t kShippedSize = 1250;
-// The providers of the import benchmark's file.
+// The providers of the import benchmark's usual file.
 inline constexpr std::size_t kImportSize = 1000;
 
 // `count` providers; the same count always gives the same rows. `seed` tells tables
@@ -33,8 +33,8 @@ void writeRecordsFile(const std::string& path, const std::vector<ProviderRow>& r
 std::string dataDirectory();
 // The database file of `count` synthetic providers, generated on first use.
 std::string syntheticDatabase(std::size_t count);
-// The import file of kImportSize providers, generated on first use.
-std::string syntheticImportFile();
+// The import file of `count` providers, generated on first use.
+std::string syntheticImportFile(std::size_t count = kImportSize);
 // The shipped database, or a synthetic one of the shipped size where the source tree
 // has none.
 std::string shippedDatabase();
