@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-dev
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils
+  libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
   fonts-dejavu-core fontconfig
   sqlite3
 )
