@@ -4,10 +4,13 @@
 //
 // `bench_core --resident FILE` instead reads FILE once as the program does at start and
 // prints the resident memory of the process and the file's size, in bytes, and the
-// time of that read.
+// time of that read. `bench_core --bandwidth` prints the machine's memory read
+// bandwidth (the limit of a walk over the table), as the median of several passes
+// summing a buffer much larger than the caches.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -139,11 +142,34 @@ int printResident(const char* path) {
   return 0;
 }
 
+int printBandwidth() {
+  constexpr std::size_t kWords = (std::size_t{1} << 30) / sizeof(std::uint64_t);
+  std::vector<std::uint64_t> buffer(kWords, 1);
+  std::vector<double> gbs;
+  for (int pass = 0; pass < 7; ++pass) {
+    auto start = std::chrono::steady_clock::now();
+    std::uint64_t a = 0, b = 0, c = 0, d = 0;
+    for (std::size_t i = 0; i < kWords; i += 4) {
+      a += buffer[i];
+      b += buffer[i + 1];
+      c += buffer[i + 2];
+      d += buffer[i + 3];
+    }
+    benchmark::DoNotOptimize(a + b + c + d);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gbs.push_back(static_cast<double>(kWords * sizeof(std::uint64_t)) / seconds / 1e9);
+  }
+  std::sort(gbs.begin(), gbs.end());
+  std::printf("bandwidth_gbs %.2f\n", gbs[gbs.size() / 2]);
+  return 0;
+}
+
 }  // namespace
 }  // namespace navilot::bench
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--resident") == 0) return navilot::bench::printResident(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--bandwidth") == 0) return navilot::bench::printBandwidth();
   navilot::bench::registerAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

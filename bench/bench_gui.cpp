@@ -207,11 +207,10 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
 // the dialog reads the file with its status line drawn as it goes and shows its closing
 // box; the main window then searches again. Timed from the click on OK to the closing
 // box (the measure), and to the result list drawn after the search (`to_list_ms`).
-// Every iteration starts the program afresh, untimed, so that each import meets the
-// table as read.
+// Each run starts the program afresh, untimed, so that every import meets the table as
+// read; one import per run, and repetitions for the median.
 void importBenchmark(benchmark::State& state, const TableSize& size, std::size_t importRows) {
   const std::string importFile = syntheticImportFile(importRows);
-  std::vector<double> toList;
   for (auto _ : state) {
     TAOLForm& m = GuiTable::freshWithImport(size, importFile);
     PaintCounter listPaints(*m.ListBox1->viewport());
@@ -230,11 +229,9 @@ void importBenchmark(benchmark::State& state, const TableSize& size, std::size_t
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(lastBoxShown - ok).count());
-    toList.push_back(std::chrono::duration<double, std::milli>(listed - ok).count());
+    state.counters["to_list_ms"] = std::chrono::duration<double, std::milli>(listed - ok).count();
     state.counters["rows_after"] = m.table().rowCount();
   }
-  std::nth_element(toList.begin(), toList.begin() + toList.size() / 2, toList.end());
-  if (!toList.empty()) state.counters["to_list_ms"] = toList[toList.size() / 2];
   GuiTable::release();
 }
 
@@ -288,23 +285,27 @@ void registerAll() {
     const char* name;
     TableSize size;
     std::size_t importRows;
-    int iterations;
+    int repetitions;  // each a fresh start of the program, and at 1M a second or more
   };
   for (const ImportCase& c : {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 5},
                               ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 3},
                               ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
     benchmark::RegisterBenchmark(c.name, importBenchmark, c.size, c.importRows)
         ->UseManualTime()
-        ->Iterations(c.iterations)
+        ->Iterations(1)
+        ->Repetitions(c.repetitions)
         ->Unit(benchmark::kMillisecond);
   }
+  // One start per run, so that the repetitions give a median.
   benchmark::RegisterBenchmark("Start/navilot_shipped", startBenchmark, true)
       ->UseManualTime()
-      ->Iterations(20)
+      ->Iterations(1)
+      ->Repetitions(21)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Start/empty_window", startBenchmark, false)
       ->UseManualTime()
-      ->Iterations(20)
+      ->Iterations(1)
+      ->Repetitions(21)
       ->Unit(benchmark::kMillisecond);
 }
 

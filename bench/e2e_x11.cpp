@@ -3,7 +3,7 @@
 // Measures a program as a user meets it on an X11 desktop: it starts an Xvfb of its
 // own, starts PROGRAM on it, sends keys through the XTest extension and watches the
 // drawing through the DAMAGE extension. A measure ends with the last drawing before the
-// window has drawn nothing for the settle time; the caret's blinking (narrow damage)
+// window has drawn nothing for the settle time; the caret's blinking (damage narrower than 16 pixels)
 // does not count as drawing.
 //
 //   --settle MS       quiet time that ends a measure (default 150)
@@ -314,6 +314,10 @@ class Session {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
       // The caret's blinking draws a few pixels' width; that is not the result.
       if (d.area.width >= kCaretWidth) lastDrawn_ = Clock::now();
+      if (std::getenv("E2E_TRACE")) {
+        std::fprintf(stderr, "damage %.1f ms %dx%d+%d+%d\n", msBetween(traceStart_, Clock::now()), d.area.width,
+                     d.area.height, d.area.x, d.area.y);
+      }
     }
   }
 
@@ -337,7 +341,7 @@ class Session {
     return code;
   }
 
-  static constexpr int kCaretWidth = 8;
+  static constexpr int kCaretWidth = 16;
 
   const Options& options_;
   Display* dpy_ = nullptr;
@@ -347,6 +351,7 @@ class Session {
   int damageEvent_ = 0;
   pid_t pid_ = 0;
   std::optional<Clock::time_point> lastDrawn_;
+  Clock::time_point traceStart_ = Clock::now();
 };
 
 double median(std::vector<double> v) {

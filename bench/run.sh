@@ -1,19 +1,189 @@
 #!/usr/bin/env bash
-# Builds Navilot and runs every benchmark, then the side-by-side comparison. Medians
-# of five repetitions; generated tables go into build/bench-data.
+# Builds Navilot, measures every goal of bench/README.md on the program's own code path
+# in one run, prints the table of goals (goal, anchor, figure, met) and how far the
+# figures stand from the machine's limits, and writes both into bench/README.md.
+# A few minutes; generated tables and the raw figures go into build/bench-data.
 #
-#   bench/run.sh [extra Google Benchmark options, e.g. --benchmark_filter=1M]
+#   bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source_dir="$PWD"
 
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+jobs=$(($(nproc) < 6 ? $(nproc) : 6))
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNAVILOT_BENCH=ON >/dev/null
+cmake --build build --parallel "$jobs" >/dev/null
 
+bench="$source_dir/build/bench"
+data="$source_dir/build/bench-data"
+results="$data/results.txt"
+mkdir -p "$data"
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$PWD/build/bench-data/runtime}"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$data/runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@")
-build/bench/bench_core "${options[@]}"
-build/bench/bench_gui "${options[@]}" 2> >(grep -v propagateSizeHints >&2)
-bench/compare.sh build
+: > "$results"
+
+record() { echo "$1 $2" >> "$results"; }
+value() { awk -v k="$1" '$1 == k {v = $2} END {print v}' "$results"; }
+median() { sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# Column `column` of the benchmark `name` in a Google Benchmark CSV file: its median
+# over the repetitions, or its only row where it ran once.
+csv_value() {
+  awk -F, -v name="$2" -v column="$3" '
+    NR == 1 || /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[$i] = i }; next }
+    { n = $1; gsub(/"/, "", n) }
+    index(n, name) == 1 && n ~ /_median$/ { median = $col[column] }
+    index(n, name) == 1 && n !~ /_(mean|median|stddev|cv)$/ { single = $col[column] }
+    END { print (median != "" ? median : single) }' "$1"
+}
+
+echo "== the program against grep, sqlite3, wc -l, cat, cp and sync" >&2
+bench/compare.sh build | tee -a "$results" >&2
+
+echo "== the real window on the offscreen platform: search, import, start" >&2
+# One run per kind: the CSV report wants the same counters in all its rows.
+gui() {
+  "$bench/bench_gui" --benchmark_filter="$2" --benchmark_repetitions=11 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2> >(grep -v propagateSizeHints >&2) > "$data/gui_$1.csv"
+}
+gui search '^FormActivate/Name_zeit/shipped/'
+gui import '^Import/'
+gui start '^Start/'
+record gui_name_shipped_ms "$(csv_value "$data/gui_search.csv" FormActivate/Name_zeit/shipped/ real_time)"
+for c in 1k_into_100k 1k_into_1M 50k_into_1M; do
+  record "import_${c}_ms" "$(csv_value "$data/gui_import.csv" "Import/$c/" real_time)"
+  record "import_${c}_list_ms" "$(csv_value "$data/gui_import.csv" "Import/$c/" to_list_ms)"
+done
+record start_offscreen_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ real_time)"
+record start_offscreen_empty_ms "$(csv_value "$data/gui_start.csv" Start/empty_window/ real_time)"
+
+echo "== the core loop alone (not a goal)" >&2
+core_csv="$data/core.csv"
+"$bench/bench_core" --benchmark_filter='^CoreWalk/Name_zeit/1M$' --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null > "$core_csv"
+record core_name_ms "$(csv_value "$core_csv" CoreWalk/Name_zeit/1M real_time)"
+
+echo "== end to end on X11: the real program under Xvfb, keys through XTest, drawing through DAMAGE" >&2
+# A program directory as an installation has it: the program file (linked, since the
+# program finds its files beside itself), the shipped files, the welcome page off, and
+# the database to measure.
+program_dir() {
+  local dir="$data/e2e_$1" database="$2"
+  rm -rf "$dir" && mkdir -p "$dir"
+  ln "$source_dir/build/bin/navilot" "$dir/navilot" 2>/dev/null || cp "$source_dir/build/bin/navilot" "$dir/navilot"
+  for f in "$source_dir"/data/*; do
+    case "$(basename "$f")" in AOLLISTE.TXT | INSTALL.CFG) ;; *) cp "$f" "$dir/" ;; esac
+  done
+  cp "$database" "$dir/AOLLISTE.TXT"
+  printf '[KONFIGURATION]\r\nSplash-Anzeige=False\r\n' > "$dir/NVCONFIG.INI"
+  echo "$dir/navilot"
+}
+e2e() { "$bench/e2e_x11" "$@" 2>>"$data/e2e_err.txt"; }
+field() { awk -v k="$1" '$1 == k {print $2}'; }
+name_search=(--setup "Down Tab z e i" --key t --undo BackSpace)
+
+e2e --setup "z e i" --key t --undo BackSpace --runs 21 "$bench/bench_window" > "$data/e2e_window.txt"
+record x11_window_key_ms "$(field key_ms < "$data/e2e_window.txt")"
+for ((i = 0; i < 7; i++)); do e2e "$bench/bench_window" --empty | field start_ms; done > "$data/e2e_empty.txt"
+record x11_empty_start_ms "$(median < "$data/e2e_empty.txt")"
+
+shipped=$(program_dir shipped "$source_dir/data/AOLLISTE.TXT")
+for ((i = 0; i < 7; i++)); do e2e "$shipped" | field start_ms; done > "$data/e2e_start.txt"
+record x11_start_ms "$(median < "$data/e2e_start.txt")"
+e2e "${name_search[@]}" --runs 21 "$shipped" > "$data/e2e_shipped.txt"
+record x11_key_shipped_ms "$(field key_ms < "$data/e2e_shipped.txt")"
+
+empty_db="$data/empty_database.txt"
+printf '[AOL-DATEN]\r\n' > "$empty_db"
+empty=$(program_dir empty "$empty_db")
+e2e "${name_search[@]}" --runs 3 "$empty" > "$data/e2e_empty_db.txt"
+record rss_empty_start_kb "$(field rss_start_kb < "$data/e2e_empty_db.txt")"
+record rss_empty_keys_kb "$(field rss_keys_kb < "$data/e2e_empty_db.txt")"
+
+# At 1M a search takes long enough that the quiet time must be longer; each session
+# ends with the exit command, which saves the table, so each gets a fresh copy.
+big_db="$data/compare_1000000.txt"
+: > "$data/e2e_1M.txt"
+for ((i = 0; i < 3; i++)); do
+  big=$(program_dir 1M "$big_db")
+  e2e --settle 500 "${name_search[@]}" --runs 5 --exit Alt+x "$big" >> "$data/e2e_1M.txt"
+done
+for k in start_ms key_ms rss_start_kb rss_keys_kb exit_ms; do
+  record "x11_1M_$k" "$(field "$k" < "$data/e2e_1M.txt" | median)"
+done
+rm -rf "$data/e2e_1M"
+
+# ---------------------------------------------------------------- the table
+cpus=$(nproc)
+model=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+table=$(awk -v today="$(date -u +%Y-%m-%d)" -v cpus="$cpus" -v model="$model" -v load="$load" '
+  { v[$1] = $2 }
+  function yes(ok) { return ok ? "yes" : "**no**" }
+  function f1(x) { return sprintf("%.1f", x) }
+  function f2(x) { return sprintf("%.2f", x) }
+  function mb(bytes) { return sprintf("%.1f MB", bytes / 1e6) }
+  END {
+    file = v["file_bytes"]
+    printf "Measured on %s with `bench/run.sh`: %s cores (%s), load average %s at the end.\n\n", today, cpus, model, load
+    print "| goal | anchor | figure | met |"
+    print "| --- | --- | --- | --- |"
+    r = v["program_name_ms"] / v["grep_ms"]
+    printf "| \"Name\" search in the real window, 1M rows, at most 1.0 times `LC_ALL=C grep -c -i` | grep: %s ms (%d found) | `FormActivate` to the drawn list: %s ms (%d found): %s times | %s |\n", \
+      f1(v["grep_ms"]), v["grep_matches"], f1(v["program_name_ms"]), v["program_name_matches"], f2(r), yes(r <= 1.0)
+    r = v["sqlite_ms"] / v["program_name_ms"]
+    printf "| the same, at least 5 times faster than sqlite3 `name LIKE '\''%%zeit%%'\''` | sqlite3 (in memory): %s ms (%d found) | %s times faster | %s |\n", \
+      f1(v["sqlite_ms"]), v["sqlite_matches"], f2(r), yes(r >= 5)
+    r = v["x11_key_shipped_ms"] / v["x11_window_key_ms"]
+    printf "| keystroke to the last drawn line, shipped table, end to end on X11: at most 1.3 times a trivial Qt window | trivial window: %s ms | %s ms: %s times (offscreen, in the process: %s ms) | %s |\n", \
+      f2(v["x11_window_key_ms"]), f2(v["x11_key_shipped_ms"]), f2(r), f2(v["gui_name_shipped_ms"]), yes(r <= 1.3)
+    printf "| keystroke to the last drawn line, 1M rows: at most 50 ms | | %s ms end to end on X11 (offscreen, in the process: %s ms) | %s |\n", \
+      f1(v["x11_1M_key_ms"]), f1(v["program_name_ms"]), yes(v["x11_1M_key_ms"] <= 50)
+    r = v["wc_ms"] / v["read_ms"]
+    printf "| reading the 1M file (%s): at least 0.25 of `wc -l`'\''s throughput | wc -l: %s ms, %s GB/s | %s ms, %s GB/s: %s | %s |\n", \
+      mb(file), f1(v["wc_ms"]), f2(file / v["wc_ms"] / 1e6), f1(v["read_ms"]), f2(file / v["read_ms"] / 1e6), f2(r), yes(r >= 0.25)
+    grown = (v["x11_1M_rss_keys_kb"] - v["rss_empty_keys_kb"]) * 1024
+    started = (v["x11_1M_rss_start_kb"] - v["rss_empty_start_kb"]) * 1024
+    r = grown / file
+    printf "| resident memory of the real program with 1M rows after searches, less its memory on an empty database: at most 1.5 times the file | file: %s | %s more (%s against %s): %s times (after the start: %s times) | %s |\n", \
+      mb(file), mb(grown), mb(v["x11_1M_rss_keys_kb"] * 1024), mb(v["rss_empty_keys_kb"] * 1024), f2(r), f2(started / file), yes(r <= 1.5)
+    printf "| import of 50k providers into 1M, OK to the closing box: at most 1 s | | %s ms (to the list drawn after the search: %s ms) | %s |\n", \
+      f1(v["import_50k_into_1M_ms"]), f1(v["import_50k_into_1M_list_ms"]), yes(v["import_50k_into_1M_ms"] <= 1000)
+    r = v["import_1k_into_1M_ms"] / v["import_1k_into_100k_ms"]
+    printf "| import of 1k into 1M: at most 1.2 times 1k into 100k | 1k into 100k: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["import_1k_into_100k_ms"]), f1(v["import_1k_into_1M_ms"]), f2(r), yes(r <= 1.2)
+    r = v["x11_1M_exit_ms"] / v["cp_sync_ms"]
+    printf "| exit command at 1M rows, key to process end: at most 1.5 times `cp` of the file and `sync` | cp and sync: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["cp_sync_ms"]), f1(v["x11_1M_exit_ms"]), f2(r), yes(r <= 1.5)
+    r = v["start_offscreen_ms"] / v["start_offscreen_empty_ms"]
+    printf "| start to the first drawn list, shipped table, offscreen: at most 1.5 times an empty Qt window | empty window: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["start_offscreen_empty_ms"]), f1(v["start_offscreen_ms"]), f2(r), yes(r <= 1.5)
+    r = v["x11_start_ms"] / v["x11_empty_start_ms"]
+    printf "| the same on X11 | empty window: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["x11_empty_start_ms"]), f1(v["x11_start_ms"]), f2(r), yes(r <= 1.5)
+    print ""
+    print "How far the figures stand from the machine'\''s limits:"
+    print ""
+    limit = v["names_bytes"] / (v["bandwidth_gbs"] * 1e6)
+    printf "- Memory read bandwidth %s GB/s (one core): streaming the %s of the 1M names once takes %s ms. The program'\''s \"Name\" search takes %s times that, grep %s times, the core loop alone (`CoreWalk`, not the program'\''s figure) %s ms, %s times.\n", \
+      f1(v["bandwidth_gbs"]), mb(v["names_bytes"]), f2(limit), f1(v["program_name_ms"] / limit), f1(v["grep_ms"] / limit), f1(v["core_name_ms"]), f1(v["core_name_ms"] / limit)
+    printf "- Page-cache read (`cat` of the 1M file) %s ms, %s GB/s: the program'\''s read takes %s times that.\n", \
+      f1(v["cat_ms"]), f2(file / v["cat_ms"] / 1e6), f1(v["read_ms"] / v["cat_ms"])
+    printf "- Start to the first drawn list at 1M rows, X11: %s ms.\n", f1(v["x11_1M_start_ms"])
+  }' "$results")
+
+echo
+echo "$table"
+echo "$table" > "$data/table.md"
+
+# The table goes into bench/README.md between its two markers.
+readme=bench/README.md
+begin='<!-- run.sh: begin -->'
+end='<!-- run.sh: end -->'
+if grep -qF "$begin" "$readme" && grep -qF "$end" "$readme"; then
+  awk -v begin="$begin" -v end="$end" -v table_file="$data/table.md" '
+    $0 == begin { print; while ((getline line < table_file) > 0) print line; skip = 1; next }
+    $0 == end { skip = 0 }
+    !skip' "$readme" > "$readme.new" && mv "$readme.new" "$readme"
+fi
