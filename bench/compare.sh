@@ -89,7 +89,8 @@ for ((i = 0; i < 5; i++)); do "$bench/bench_core" --resident "$db"; done > "$dat
 read_ms=$(awk '{print $8}' "$data/compare_resident.txt" | median)
 file_bytes=$(stat -c %s "$db")
 wc_us=$(median_us wc -l "$db")
-cat_us=$(median_us cat "$db")
+cat_null() { cat "$db" > /dev/null; }
+cat_us=$(median_us cat_null)
 
 # What the exit command's save is compared with: copying the file and flushing it.
 copy="$data/compare_copy.txt"

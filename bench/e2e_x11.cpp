@@ -13,12 +13,17 @@
 //   --undo KEY        sent after each timed key and left to settle, untimed
 //   --runs N          timed keys (default 21)
 //   --exit KEY        at the end, the key that ends the program: timed to process end
+//   --box KEY         after the timed keys, the key that makes the program open a new
+//                     window (a message box): timed to that window's first drawing
+//   --close KEY       then the key that closes that window: timed to the last drawn line
 //   --shot FILE       an xwd picture of the screen after the setup keys, to see what
 //                     is being measured
 //
+// E2E_TRACE=1 in the environment prints every damage event on stderr.
+//
 // Prints one "name value" line per figure: start_ms (start to the first complete
 // frame), key_ms (median, key to the last drawn line), key_max_ms, rss_start_kb (after
-// the start), rss_keys_kb (after the timed keys), exit_ms. Exits non-zero when the
+// the start), rss_keys_kb (after the timed keys), box_ms, close_ms, exit_ms. Exits non-zero when the
 // program did not come up, did not draw after a key, or did not end.
 
 #include <X11/Xlib.h>
@@ -68,6 +73,8 @@ struct Options {
   std::string undo;
   int runs = 21;
   std::string exitKey;
+  std::string boxKey;
+  std::string closeKey;
   std::string shot;
   std::vector<std::string> program;
 };
@@ -100,6 +107,10 @@ Options parse(int argc, char** argv) {
       o.runs = std::atoi(value("--runs").c_str());
     } else if (a == "--exit") {
       o.exitKey = value("--exit");
+    } else if (a == "--box") {
+      o.boxKey = value("--box");
+    } else if (a == "--close") {
+      o.closeKey = value("--close");
     } else if (a == "--shot") {
       o.shot = value("--shot");
     } else {
@@ -233,6 +244,23 @@ class Session {
     return msBetween(begin, *lastDrawn_);
   }
 
+  // Sends the key and returns the time until a window mapped after it has drawn.
+  double timedNewWindow(const std::string& key) {
+    const auto begin = Clock::now();
+    const auto deadline = begin + std::chrono::seconds(120);
+    newWindowDrawn_.reset();
+    watchNewSince_ = begin;
+    send(key);
+    while (!newWindowDrawn_) {
+      if (Clock::now() > deadline) fail("no window came up after the key " + key);
+      pump(Clock::now() + std::chrono::milliseconds(1));
+    }
+    watchNewSince_.reset();
+    const double ms = msBetween(begin, *newWindowDrawn_);
+    settle();
+    return ms;
+  }
+
   void untimedKey(const std::string& key) {
     send(key);
     settle();
@@ -304,6 +332,8 @@ class Session {
     if (e.type == CreateNotify && e.xcreatewindow.parent == root_) {
       XDamageCreate(dpy_, e.xcreatewindow.window, XDamageReportRawRectangles);
       XSelectInput(dpy_, e.xcreatewindow.window, StructureNotifyMask);
+    } else if (e.type == MapNotify && e.xmap.event == root_ && watchNewSince_) {
+      newWindows_.push_back(e.xmap.window);
     } else if (e.type == MapNotify && e.xmap.event == root_) {
       XWindowAttributes a;
       if (XGetWindowAttributes(dpy_, e.xmap.window, &a) && a.width * a.height > mainArea_) {
@@ -314,6 +344,9 @@ class Session {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
       // The caret's blinking draws a few pixels' width; that is not the result.
       if (d.area.width >= kCaretWidth) lastDrawn_ = Clock::now();
+      if (watchNewSince_ && std::find(newWindows_.begin(), newWindows_.end(), d.drawable) != newWindows_.end()) {
+        newWindowDrawn_ = Clock::now();
+      }
       if (std::getenv("E2E_TRACE")) {
         std::fprintf(stderr, "damage %.1f ms %dx%d+%d+%d\n", msBetween(traceStart_, Clock::now()), d.area.width,
                      d.area.height, d.area.x, d.area.y);
@@ -351,6 +384,9 @@ class Session {
   int damageEvent_ = 0;
   pid_t pid_ = 0;
   std::optional<Clock::time_point> lastDrawn_;
+  std::optional<Clock::time_point> watchNewSince_;
+  std::optional<Clock::time_point> newWindowDrawn_;
+  std::vector<Window> newWindows_;
   Clock::time_point traceStart_ = Clock::now();
 };
 
@@ -383,6 +419,8 @@ int main(int argc, char** argv) {
     std::printf("key_max_ms %.2f\n", *std::max_element(times.begin(), times.end()));
     std::printf("rss_keys_kb %ld\n", residentKb(s.pid()));
   }
+  if (!o.boxKey.empty()) std::printf("box_ms %.2f\n", s.timedNewWindow(o.boxKey));
+  if (!o.closeKey.empty()) std::printf("close_ms %.2f\n", s.timedKey(o.closeKey));
   if (!o.exitKey.empty()) {
     std::printf("exit_ms %.2f\n", s.timedExit(o.exitKey));
   } else {

@@ -114,6 +114,19 @@ for k in start_ms key_ms rss_start_kb rss_keys_kb exit_ms; do
 done
 rm -rf "$data/e2e_1M"
 
+# The import through its menu item: Alt+A, N opens the dialog with OK focused; Return
+# presses OK; timed to the closing box's first drawing.
+for n in 1000 50000; do
+  import_file="$data/aolneu_$n.txt"
+  [ -f "$import_file" ] || "$bench/make_table" 1 "$data/aolneu_unused.txt" --import-rows "$n" --import "$import_file"
+  big=$(program_dir import "$big_db")
+  cp "$import_file" "$(dirname "$big")/AOLNEU.TXT"
+  e2e --settle 500 --setup "Alt+a n" --box Return --close Return "$big" > "$data/e2e_import_$n.txt"
+  record "x11_import_${n}_box_ms" "$(field box_ms < "$data/e2e_import_$n.txt")"
+  record "x11_import_${n}_list_ms" "$(field close_ms < "$data/e2e_import_$n.txt")"
+done
+rm -rf "$data/e2e_import" "$data/aolneu_unused.txt"
+
 # ---------------------------------------------------------------- the table
 cpus=$(nproc)
 model=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
@@ -148,11 +161,11 @@ table=$(awk -v today="$(date -u +%Y-%m-%d)" -v cpus="$cpus" -v model="$model" -v
     r = grown / file
     printf "| resident memory of the real program with 1M rows after searches, less its memory on an empty database: at most 1.5 times the file | file: %s | %s more (%s against %s): %s times (after the start: %s times) | %s |\n", \
       mb(file), mb(grown), mb(v["x11_1M_rss_keys_kb"] * 1024), mb(v["rss_empty_keys_kb"] * 1024), f2(r), f2(started / file), yes(r <= 1.5)
-    printf "| import of 50k providers into 1M, OK to the closing box: at most 1 s | | %s ms (to the list drawn after the search: %s ms) | %s |\n", \
-      f1(v["import_50k_into_1M_ms"]), f1(v["import_50k_into_1M_list_ms"]), yes(v["import_50k_into_1M_ms"] <= 1000)
+    printf "| import of 50k providers into 1M, OK to the closing box: at most 1 s | | %s ms offscreen (to the list drawn after the search: %s ms); end to end on X11: %s ms | %s |\n", \
+      f1(v["import_50k_into_1M_ms"]), f1(v["import_50k_into_1M_list_ms"]), f1(v["x11_import_50000_box_ms"]), yes(v["import_50k_into_1M_ms"] <= 1000)
     r = v["import_1k_into_1M_ms"] / v["import_1k_into_100k_ms"]
-    printf "| import of 1k into 1M: at most 1.2 times 1k into 100k | 1k into 100k: %s ms | %s ms: %s times | %s |\n", \
-      f1(v["import_1k_into_100k_ms"]), f1(v["import_1k_into_1M_ms"]), f2(r), yes(r <= 1.2)
+    printf "| import of 1k into 1M: at most 1.2 times 1k into 100k | 1k into 100k: %s ms | %s ms: %s times (end to end on X11: %s ms) | %s |\n", \
+      f1(v["import_1k_into_100k_ms"]), f1(v["import_1k_into_1M_ms"]), f2(r), f1(v["x11_import_1000_box_ms"]), yes(r <= 1.2)
     r = v["x11_1M_exit_ms"] / v["cp_sync_ms"]
     printf "| exit command at 1M rows, key to process end: at most 1.5 times `cp` of the file and `sync` | cp and sync: %s ms | %s ms: %s times | %s |\n", \
       f1(v["cp_sync_ms"]), f1(v["x11_1M_exit_ms"]), f2(r), yes(r <= 1.5)
