@@ -16,12 +16,15 @@
 namespace navilot {
 namespace {
 
-constexpr int kLabelWidth = 110;
+// Measured so that the whole form fits a 640 by 480 screen with a window frame.
+constexpr int kLabelWidth = 96;
 constexpr int kFieldWidth = 420;
 constexpr int kListWidth = 200;
+constexpr int kKeywordListHeight = 76;
 constexpr int kCategoryColumns = 3;
-constexpr int kCategoryGap = 24;
+constexpr int kCategoryGap = 12;
 constexpr int kCategoryLeading = 4;
+constexpr int kGridSpacing = 5;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -107,7 +110,7 @@ void TInsertForm::buildControls() {
   EdKennwort = new QListWidget(this);
   EdKennwort->setObjectName(QStringLiteral("EdKennwort"));
   EdKennwort->setSelectionMode(QAbstractItemView::SingleSelection);
-  EdKennwort->setFixedSize(kListWidth, 110);
+  EdKennwort->setFixedSize(kListWidth, kKeywordListHeight);
 
   KennwortPlusEdit = new QLineEdit(this);
   KennwortPlusEdit->setObjectName(QStringLiteral("KennwortPlusEdit"));
@@ -148,8 +151,8 @@ void TInsertForm::buildControls() {
   EdPrivFav->setVisible(false);
 
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(8);
+  grid->setHorizontalSpacing(kGridSpacing + 1);
+  grid->setVerticalSpacing(kGridSpacing);
   grid->addWidget(labelPanel("Name:", "Name des Anbieters eingeben ", EdName, this), 0, 0);
   grid->addWidget(EdName, 0, 1, 1, 3);
   QLabel* keywordLabel = labelPanel("Kennwort(e):", "Seite eintragen (z.B. *60000#)", EdKennwort, this);
@@ -175,8 +178,8 @@ void TInsertForm::buildControls() {
   grid->setRowStretch(2, 1);
 
   auto* body = new QVBoxLayout;
-  body->setContentsMargins(12, 8, 12, 12);
-  body->setSpacing(12);
+  body->setContentsMargins(10, 6, 10, 6);
+  body->setSpacing(6);
   body->addWidget(Label2);
   body->addLayout(grid);
   body->addStretch();

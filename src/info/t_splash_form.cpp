@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kIconSize = 64;
 constexpr int kProductPoints = 30;
+// Margins of the page and of its four frames, measured so that the page fits a 640 by
+// 480 screen; on larger screens the frames grow around their centred contents.
+constexpr int kPageMargin = 12;
+constexpr int kFrameSpacing = 10;
+const QMargins kFrameMargins(16, 14, 16, 14);
 
 // The feature list: each feature starts with "* ", its further lines stand indented.
 struct FeatureLine {
@@ -60,7 +65,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
   }
 
   auto* frames = new QGridLayout;
-  frames->setSpacing(16);
+  frames->setSpacing(kFrameSpacing);
   frames->addWidget(makeProductFrame(), 0, 0);
   frames->addWidget(makeFeatureFrame(), 1, 0);
   frames->addWidget(makeAdvertFrame(QStringLiteral("Für alle AOL-Anbieter:"),
@@ -82,8 +87,8 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
   bottom->addWidget(OKButton);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 20, 24, 16);
-  layout->setSpacing(16);
+  layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+  layout->setSpacing(kFrameSpacing);
   layout->addLayout(frames, 1);
   layout->addLayout(bottom);
 
@@ -112,7 +117,7 @@ QWidget* TSplashForm::makeProductFrame() {
   title->addStretch();
 
   auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(28, 20, 28, 20);
+  layout->setContentsMargins(kFrameMargins);
   layout->setSpacing(10);
   layout->addStretch();
   layout->addLayout(title);
@@ -126,7 +131,7 @@ QWidget* TSplashForm::makeProductFrame() {
 QWidget* TSplashForm::makeFeatureFrame() {
   QFrame* frame = page::makeFrame(this);
   auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(28, 20, 28, 20);
+  layout->setContentsMargins(kFrameMargins);
   layout->setSpacing(4);
   layout->addStretch();
   for (const FeatureLine& line : kFeatures) {
@@ -153,7 +158,7 @@ QWidget* TSplashForm::makeAdvertFrame(const QString& title, const QString& text,
   buttonRow->addStretch();
 
   auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(28, 20, 28, 20);
+  layout->setContentsMargins(kFrameMargins);
   layout->addWidget(heading);
   layout->addStretch();
   layout->addWidget(body);

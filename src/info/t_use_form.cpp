@@ -2,7 +2,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "info/page_style.h"
 #include "platform/ansi.h"
@@ -15,7 +20,14 @@ namespace navilot {
 namespace {
 
 constexpr int kButtonSize = 28;
+// The label column is this wide where the window has the room and gives way first, down
+// to its narrowest, so that the pane can show whole lines of the information file.
 constexpr int kLabelWidth = 220;
+constexpr int kNarrowestLabel = 90;
+constexpr int kPaneColumns = 72;
+constexpr int kPageMargin = 16;
+constexpr int kRowSpacing = 10;
+constexpr int kBodySpacing = 12;
 
 std::string infoPath() { return program_dir::file(aolinfo::kInfoFileName); }
 // Beside the information file, wherever that was found.
@@ -30,14 +42,15 @@ TUseForm::TUseForm(QWidget* parent)
   page::setShownMaximized(*this);
 
   auto* rows = new QGridLayout;
-  rows->setHorizontalSpacing(10);
-  rows->setVerticalSpacing(10);
+  rows->setHorizontalSpacing(kRowSpacing);
+  rows->setVerticalSpacing(kRowSpacing);
   for (int i = 0; i < aolinfo::kMaxSections; ++i) {
     QToolButton* b = page::makeSquareButton(this, kButtonSize);
     b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     label->setFixedWidth(kLabelWidth);
+    label->setWordWrap(true);
     rows->addWidget(b, i, 0);
     rows->addWidget(label, i, 1);
     Buttons[static_cast<std::size_t>(i)] = b;
@@ -52,10 +65,11 @@ TUseForm::TUseForm(QWidget* parent)
   Memo1->setFont(fixedPitchFont());
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Where the screen is too narrow for whole lines the pane scrolls sideways.
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* body = new QHBoxLayout;
-  body->setSpacing(20);
+  body->setSpacing(kBodySpacing);
   body->addLayout(rows);
   body->addWidget(Memo1, 1);
 
@@ -64,7 +78,7 @@ TUseForm::TUseForm(QWidget* parent)
   buttons->addWidget(OKButton);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 16, 24, 16);
+  layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
   layout->setSpacing(14);
   layout->addWidget(page::makeHeading(QStringLiteral("Informationen über AOL:"), this));
   layout->addLayout(body, 1);
@@ -72,6 +86,24 @@ TUseForm::TUseForm(QWidget* parent)
 
   ClearLabel();
   ClearButton();
+}
+
+int TUseForm::paneWidthForWholeLines() const {
+  const qreal text = kPaneColumns * QFontMetricsF(Memo1->font()).horizontalAdvance(QLatin1Char('M')) +
+                     2 * Memo1->document()->documentMargin();
+  return qCeil(text) + 2 * Memo1->frameWidth() + Memo1->verticalScrollBar()->sizeHint().width();
+}
+
+void TUseForm::fitLabelColumn() {
+  const int besidePane = 2 * kPageMargin + kButtonSize + kRowSpacing + kBodySpacing;
+  const int spare = width() - besidePane - paneWidthForWholeLines();
+  const int labelWidth = std::clamp(spare, kNarrowestLabel, kLabelWidth);
+  for (QLabel* label : Labels) label->setFixedWidth(labelWidth);
+}
+
+void TUseForm::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  fitLabelColumn();
 }
 
 void TUseForm::FormActivate() {

@@ -52,7 +52,13 @@ class TUseForm : public Form {
   QPlainTextEdit* Memo1;
   QPushButton* OKButton;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The pane's width for whole lines of the information file, scroll bar included.
+  int paneWidthForWholeLines() const;
+  void fitLabelColumn();
   bool showSection(int n);
   void setLabelColour(QLabel* label, const QColor& colour);
 
