@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QWindowStateChangeEvent>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace navilot {
@@ -14,6 +14,15 @@ constexpr quint32 kHintsDecorations = 1u << 1;
 constexpr quint32 kFunctionMove = 1u << 2;
 constexpr quint32 kDecorationBorder = 1u << 1;
 constexpr quint32 kDecorationTitle = 1u << 3;
+
+// Moved only, with border and title: no button to minimize, maximize or close.
+struct MotifHints {
+  quint32 flags = kHintsFunctions | kHintsDecorations;
+  quint32 functions = kFunctionMove;
+  quint32 decorations = kDecorationBorder | kDecorationTitle;
+  quint32 inputMode = 0;
+  quint32 status = 0;
+};
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   auto cookie = xcb_intern_atom(c, 0, static_cast<quint16>(qstrlen(name)), name);
@@ -33,7 +42,7 @@ void writeMotifHints(QWidget& window) {
   if (!c) return;
   const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
   if (hints == XCB_ATOM_NONE) return;
-  const title_bar::MotifHints h = title_bar::motifHints();
+  const MotifHints h;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), hints, hints, 32, 5, &h);
   xcb_flush(c);
 }
@@ -66,11 +75,5 @@ void withoutTitleBarButtons(QWidget& window) {
   window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window.installEventFilter(new TitleBarKeeper(window));
 }
-
-namespace title_bar {
-MotifHints motifHints() {
-  return {kHintsFunctions | kHintsDecorations, kFunctionMove, kDecorationBorder | kDecorationTitle, 0, 0};
-}
-}  // namespace title_bar
 
 }  // namespace navilot

@@ -13,13 +13,4 @@ namespace navilot {
 
 void withoutTitleBarButtons(QWidget& window);
 
-namespace title_bar {
-// The Motif hints (flags, functions, decorations) of such a window: moved only, with
-// border and title.
-struct MotifHints {
-  quint32 flags, functions, decorations, inputMode, status;
-};
-MotifHints motifHints();
-}  // namespace title_bar
-
 }  // namespace navilot
