@@ -22,18 +22,18 @@
 #include "bench/bench_common.h"
 #include "database/import_file.h"
 #include "platform/text_file.h"
+#include "search/search_walk.h"
 
 namespace navilot::bench {
 namespace {
 
-std::vector<int> coreWalk(const ProviderTable& table, const PreparedQuery& query) {
+// The walk as the window runs it, with pauses that find the search unchanged.
+class CollectingHost final : public WalkHost {
+ public:
+  void listed(int row) override { found.push_back(row); }
+  WalkTurn pause(PreparedQuery&) override { return WalkTurn::Continue; }
   std::vector<int> found;
-  for (int r = 0; r < table.rowCount(); ++r) {
-    table.prefetchAhead(r, query.field());
-    if (query.matches(table.row(r))) found.push_back(r);
-  }
-  return found;
-}
+};
 
 void readBenchmark(benchmark::State& state, const TableSize& size) {
   const std::string path = databaseOf(size);
@@ -54,13 +54,14 @@ void writeBenchmark(benchmark::State& state, const TableSize& size) {
 }
 
 void walkBenchmark(benchmark::State& state, const TableSize& size, const TypicalSearch& search) {
-  const LoadedTable& t = loadedTable(size);
+  // Not const: the walk gives the listed rows their result positions.
+  LoadedTable& t = loadedTable(size);
   std::size_t matches = 0;
   for (auto _ : state) {
-    PreparedQuery query(queryOf(search));
-    auto found = coreWalk(t.table, query);
-    matches = found.size();
-    benchmark::DoNotOptimize(found.data());
+    CollectingHost host;
+    walkProviders(t.table, PreparedQuery(queryOf(search)), host);
+    matches = host.found.size();
+    benchmark::DoNotOptimize(host.found.data());
   }
   state.counters["matches"] = static_cast<double>(matches);
   state.SetItemsProcessed(state.iterations() * t.table.rowCount());

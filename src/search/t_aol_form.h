@@ -236,19 +236,10 @@ class TAOLForm : public QMainWindow {
   QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, void (TAOLForm::*handler)());
   void emptyResults();
   SearchQuery currentQuery() const;
-  // The walk's state: what it searches for, and the positions it was started with.
-  struct WalkState {
-    int criterion = -1;
-    int selection = -1;
-    PreparedQuery query{SearchQuery{}};
-  };
+  // What the walk needs of the window; it may read and reset the search controls.
+  class WalkWindow;
   // Lets window messages through when the interval has passed; true when it did.
   bool processPendingMessages();
-  bool searchChanged(const WalkState& walk) const;
-  void startWalk(WalkState& walk);
-  // Tests rows [from, to) and lists those that match.
-  void walkRows(const PreparedQuery& query, int from, int to);
-  void listRow(int r);
   void fillSelection(const std::vector<std::string>& entries);
   void showPair(bool selection, bool searchString);
   void onComboTextEdited(QComboBox* box, const QString& text);

@@ -1,5 +1,5 @@
-// The search: choosing a criterion, the restartable walk over the Provider table, and
-// the details pane of the selected line.
+// The search: choosing a criterion, running the walk over the Provider table while
+// letting window messages through, and the details pane of the selected line.
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "search/result_model.h"
+#include "search/search_walk.h"
 #include "search/t_aol_form.h"
 
 namespace navilot {
@@ -25,8 +26,6 @@ namespace {
 // typing stays smooth and a keystroke restarts the walk at once, rarely enough that a
 // large table is not walked at the pace of the event loop.
 constexpr qint64 kEventIntervalNs = 1'000'000;
-// Rows walked between two looks at the clock.
-constexpr int kRowsPerCheck = 64;
 
 std::vector<std::string> letterEntries() {
   std::vector<std::string> out;
@@ -162,37 +161,41 @@ bool TAOLForm::processPendingMessages() {
   return true;
 }
 
-bool TAOLForm::searchChanged(const WalkState& walk) const {
-  return Edit1->isModified() || walk.criterion != ComboBox1->currentIndex() ||
-         walk.selection != ComboBox2->currentIndex();
-}
+// The walk's view of the window: it lists into the result model and, in its pauses, lets
+// the window's messages through and reads the search controls again.
+class TAOLForm::WalkWindow final : public WalkHost {
+ public:
+  explicit WalkWindow(TAOLForm& w) : w_(w) {}
 
-void TAOLForm::startWalk(WalkState& walk) {
-  Edit1->setModified(false);
-  walk.criterion = ComboBox1->currentIndex();
-  walk.selection = ComboBox2->currentIndex();
-  walk.query = PreparedQuery(currentQuery());
-}
-
-void TAOLForm::walkRows(const PreparedQuery& query, int from, int to) {
-  table_.clearResultPositions(from, to);
-  if (query.searchesNames()) {
-    for (int r = table_.nextNameContaining(from, to, query.needle()); r < to;
-         r = table_.nextNameContaining(r + 1, to, query.needle())) {
-      listRow(r);
-    }
-    return;
+  // The search as the controls show it; a change from here on restarts the walk.
+  PreparedQuery start() {
+    w_.Edit1->setModified(false);
+    criterion_ = w_.ComboBox1->currentIndex();
+    selection_ = w_.ComboBox2->currentIndex();
+    return PreparedQuery(w_.currentQuery());
   }
-  for (int r = from; r < to; ++r) {
-    table_.prefetchAhead(r, query.field());
-    if (query.matches(table_.row(r))) listRow(r);
-  }
-}
 
-void TAOLForm::listRow(int r) {
-  table_.setResultPosition(r, static_cast<int>(model_->rowList().size()));
-  model_->append(r);
-}
+  void listed(int row) override { w_.model_->append(row); }
+
+  WalkTurn pause(PreparedQuery& query) override {
+    if (!w_.processPendingMessages()) return WalkTurn::Continue;
+    if (w_.closing_) return WalkTurn::Stop;
+    if (!changed()) return WalkTurn::Continue;
+    query = start();
+    w_.emptyResults();
+    return WalkTurn::Restart;
+  }
+
+ private:
+  bool changed() const {
+    return w_.Edit1->isModified() || criterion_ != w_.ComboBox1->currentIndex() ||
+           selection_ != w_.ComboBox2->currentIndex();
+  }
+
+  TAOLForm& w_;
+  int criterion_ = -1;
+  int selection_ = -1;
+};
 
 void TAOLForm::FormActivate(SearchCause cause) {
   if (values_.busy == 1) return;  // the running walk notices the change itself
@@ -200,26 +203,10 @@ void TAOLForm::FormActivate(SearchCause cause) {
   std::optional<WaitCursor> hourglass;
   if (cause != SearchCause::Typing) hourglass.emplace();
   emptyResults();
-  WalkState walk;
-  startWalk(walk);
+  WalkWindow walk(*this);
+  PreparedQuery query = walk.start();
   lastEvents_ = monotonicNs();
-
-  // Messages are let through between runs of rows, and only then can the search have
-  // changed; the table cannot, under the lock.
-  int r = 0;
-  while (r < table_.rowCount() && !closing_) {
-    if ((eventsEveryRow_ || (r > 0 && r % kRowsPerCheck == 0)) && processPendingMessages()) {
-      if (closing_) break;
-      if (searchChanged(walk)) {
-        startWalk(walk);
-        r = 0;
-        emptyResults();
-      }
-    }
-    const int end = eventsEveryRow_ ? r + 1 : std::min(table_.rowCount(), (r / kRowsPerCheck + 1) * kRowsPerCheck);
-    walkRows(walk.query, r, end);
-    r = end;
-  }
+  if (!closing_) walkProviders(table_, std::move(query), walk, eventsEveryRow_ ? WalkPace{1, true} : WalkPace{});
   model_->flush();
 
   if (model_->rowCount() > 0) ListBox1->setCurrentIndex(model_->index(0));

@@ -1,0 +1,53 @@
+#include "search/search_walk.h"
+
+#include <algorithm>
+
+namespace navilot {
+namespace {
+
+// Tests rows [from, to) and lists those that match.
+template <typename List>
+void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, int to, List&& list) {
+  if (query.searchesNames()) {
+    for (int r = table.nextNameContaining(from, to, query.needle()); r < to;
+         r = table.nextNameContaining(r + 1, to, query.needle())) {
+      list(r);
+    }
+    return;
+  }
+  for (int r = from; r < to; ++r) {
+    table.prefetchAhead(r, query.field());
+    if (query.matches(table.row(r))) list(r);
+  }
+}
+
+}  // namespace
+
+bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, WalkPace pace) {
+  const int run = std::max(1, pace.rowsPerRun);
+  int position = 0;
+  auto list = [&](int r) {
+    table.setResultPosition(r, position++);
+    host.listed(r);
+  };
+  // Only a pause can change the search; the table stays as it is during the walk.
+  for (int r = 0; r < table.rowCount();) {
+    if (r > 0 || pace.pauseFirst) {
+      switch (host.pause(query)) {
+        case WalkTurn::Stop: return false;
+        case WalkTurn::Restart:
+          r = 0;
+          position = 0;
+          break;
+        case WalkTurn::Continue: break;
+      }
+    }
+    const int end = std::min(table.rowCount(), r + run);
+    table.clearResultPositions(r, end);
+    walkRun(table, query, r, end, list);
+    r = end;
+  }
+  return true;
+}
+
+}  // namespace navilot
