@@ -9,6 +9,7 @@
 #include "database/database_file.h"
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot::bench {
 namespace {

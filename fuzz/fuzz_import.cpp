@@ -6,6 +6,7 @@
 #include "database/import_file.h"
 #include "database/vocabularies.h"
 #include "fuzz_support.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 
 using namespace navilot;

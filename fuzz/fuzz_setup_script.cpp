@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "install/setup_script.h"
+#include "platform/code_page.h"
 
 using namespace navilot;
 using namespace navilot::install;

@@ -2,6 +2,7 @@
 
 #include "database/database_file.h"
 #include "database/vocabularies.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 
 namespace navilot {

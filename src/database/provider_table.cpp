@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
@@ -13,32 +13,6 @@ constexpr std::size_t kFirstBlock = 16;
 constexpr std::size_t kLargestBlock = (std::size_t{2} << 20) / sizeof(ProviderRow);
 
 }  // namespace
-
-unsigned char upCaseUmlautByte(unsigned char c) { return kFold.umlaut[c]; }
-
-std::string UpCaseUmlaut(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
-  return out;
-}
-
-std::string upCaseAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(kFold.ascii[static_cast<unsigned char>(c)]);
-  return out;
-}
-
-int compareNames(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;  // names in order share long beginnings
-    unsigned char x = kFold.ascii[static_cast<unsigned char>(a[i])];
-    unsigned char y = kFold.ascii[static_cast<unsigned char>(b[i])];
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
 
 ProviderTable::ProviderTable() { rows_.push_back({newRow(), kNoResult}); }
 
@@ -96,7 +70,7 @@ void ProviderTable::recheckOrder() {
 }
 
 void ProviderTable::setField(int row, int f, std::string text) {
-  if (text.size() > ansi::kMaxText) text.resize(ansi::kMaxText);
+  if (text.size() > kMaxText) text.resize(kMaxText);
   Slot& slot = rows_[static_cast<std::size_t>(row)];
   (*slot.row)[static_cast<std::size_t>(f)] = std::move(text);
   if (f == kResultPos) slot.result = kResultAsText;
@@ -188,7 +162,7 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
   order.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::string& text : rows[i]) {
-      if (text.size() > ansi::kMaxText) text.resize(ansi::kMaxText);
+      if (text.size() > kMaxText) text.resize(kMaxText);
     }
     order.push_back({nameOrderPosition(rows[i][kName]), i});
   }

@@ -25,35 +25,6 @@ inline constexpr int kFieldCount = 8;
 
 using ProviderRow = std::array<std::string, kFieldCount>;
 
-// The two foldings as byte tables, built at compile time so that static tables of other
-// files can use them and the search folds a byte with one look-up.
-struct FoldTables {
-  unsigned char umlaut[256];  // UpCaseUmlaut
-  unsigned char ascii[256];   // a-z only
-  constexpr FoldTables() : umlaut(), ascii() {
-    for (int i = 0; i < 256; ++i) {
-      auto c = static_cast<unsigned char>(i);
-      ascii[i] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
-      umlaut[i] = ascii[i];
-    }
-    umlaut[0xE4] = 0xC4;  // ä
-    umlaut[0xF6] = 0xD6;  // ö
-    umlaut[0xFC] = 0xDC;  // ü
-  }
-};
-inline constexpr FoldTables kFold{};
-
-// a-z to A-Z and ä ö ü to Ä Ö Ü; every other byte stays (ß and accented letters too).
-std::string UpCaseUmlaut(std::string_view text);
-// The folding of one byte by `UpCaseUmlaut`.
-unsigned char upCaseUmlautByte(unsigned char c);
-// a-z to A-Z only.
-std::string upCaseAscii(std::string_view text);
-
-// Name order: bytes compared after folding a-z to A-Z; on a common beginning the
-// shorter text comes first. Returns <0, 0 or >0.
-int compareNames(std::string_view a, std::string_view b);
-
 class ProviderTable {
  public:
   ProviderTable();

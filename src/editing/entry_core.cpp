@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "database/membership.h"
-#include "favourites/profile_list.h"
-#include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 
@@ -27,9 +26,9 @@ std::string joinKeywords(const std::vector<std::string>& keywords) {
   for (std::size_t i = 0; i < keywords.size(); ++i) {
     if (i > 0) joined += ';';
     joined += keywords[i];
-    if (joined.size() > ansi::kMaxText) break;
+    if (joined.size() > kMaxText) break;
   }
-  joined = ansi::cut255(std::move(joined));
+  joined = cut255(std::move(joined));
   if (!joined.empty() && joined.back() == ';') joined.pop_back();
   return joined;
 }
@@ -83,12 +82,12 @@ ProviderEntry entryOfRow(const ProviderRow& row) {
 
 ProviderRow composeRow(const ProviderEntry& entry) {
   ProviderRow row{};
-  row[kName] = ansi::cut255(entry.name);
+  row[kName] = cut255(entry.name);
   row[kKeywords] = joinKeywords(entry.keywords);
   row[kCategories] = composeCategories(entry.categories);
   row[kRegion] = regionCode(std::clamp(entry.region, 0, kHighestRegion));
   row[kInfo] = entry.info.substr(0, kMaxInfoLength);
-  row[kProfile] = ansi::cut255(entry.profile);
+  row[kProfile] = cut255(entry.profile);
   return row;
 }
 
@@ -129,13 +128,10 @@ int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry) {
 
 std::vector<std::string> profileNamesOf(std::string_view profileField) {
   std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < profileField.size()) {
-    while (i < profileField.size() && profileField[i] == ' ') ++i;
-    std::size_t start = i;
-    while (i < profileField.size() && profileField[i] != ' ') ++i;
-    if (i > start) out.emplace_back(profileField.substr(start, i - start));
-  }
+  forEachWord(profileField, [&](std::string_view name) {
+    out.emplace_back(name);
+    return false;
+  });
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include "database/vocabularies.h"
 #include "favourites/dialog_parts.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 
 namespace navilot {
@@ -48,7 +49,7 @@ QLabel* labelPanel(const char* caption, const char* hint, QWidget* buddy, QWidge
 QLineEdit* ansiEdit(QWidget* parent, const char* objectName) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(objectName));
-  edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  edit->setMaxLength(static_cast<int>(kMaxText));
   edit->setValidator(new ansi::AnsiValidator(edit));
   return edit;
 }
@@ -114,7 +115,7 @@ void TInsertForm::buildControls() {
 
   KennwortPlusEdit = new QLineEdit(this);
   KennwortPlusEdit->setObjectName(QStringLiteral("KennwortPlusEdit"));
-  KennwortPlusEdit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  KennwortPlusEdit->setMaxLength(static_cast<int>(kMaxText));
   KennwortPlusEdit->setValidator(new UpperCaseValidator(KennwortPlusEdit));
   KennwortPlusEdit->setAccessibleName(QStringLiteral("Neues Kennwort"));
   KennwortPlusEdit->setFixedWidth(kListWidth);

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "platform/code_page.h"
+
 namespace navilot {
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
@@ -38,7 +40,7 @@ QFrame* infoPanel(QWidget* parent, const QString& heading, const QStringList& pa
 
 QLineEdit* textEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  edit->setMaxLength(static_cast<int>(kMaxText));
   edit->setValidator(new ansi::AnsiValidator(edit));
   return edit;
 }

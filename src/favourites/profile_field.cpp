@@ -4,6 +4,7 @@
 
 #include "database/provider_table.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
@@ -11,16 +12,13 @@ namespace {
 // Position and length of the first whole name of `field` equal to `wanted`, which is
 // already upper-cased; npos when there is none.
 std::size_t findWholeName(const std::string& field, const std::string& wanted) {
-  std::size_t i = 0;
-  while (i < field.size()) {
-    while (i < field.size() && field[i] == ' ') ++i;
-    std::size_t start = i;
-    while (i < field.size() && field[i] != ' ') ++i;
-    if (i - start == wanted.size() && upCaseAscii(std::string_view(field).substr(start, i - start)) == wanted) {
-      return start;
-    }
-  }
-  return std::string::npos;
+  std::size_t at = std::string::npos;
+  forEachWord(field, [&](std::string_view word) {
+    if (word.size() != wanted.size() || upCaseAscii(word) != wanted) return false;
+    at = static_cast<std::size_t>(word.data() - field.data());
+    return true;
+  });
+  return at;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "database/provider_table.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
@@ -14,32 +14,9 @@ std::string trimBlanks(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-// Primary sort key of a byte: case and umlauts folded onto the base letter.
-unsigned char primary(unsigned char c) {
-  switch (c) {
-    case 0xC4: case 0xE4: return 'A';  // Ä ä
-    case 0xD6: case 0xF6: return 'O';  // Ö ö
-    case 0xDC: case 0xFC: return 'U';  // Ü ü
-    case 0xDF: return 'S';             // ß
-    default: return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
-  }
-}
-
 bool sameName(const std::string& a, const std::string& b) { return upCaseAscii(a) == upCaseAscii(b); }
 
 }  // namespace
-
-int compareListText(const std::string& a, const std::string& b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = primary(static_cast<unsigned char>(a[i]));
-    unsigned char y = primary(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  // Equal but for case or umlauts: a fixed order all the same.
-  return upCaseAscii(a).compare(upCaseAscii(b));
-}
 
 ProfileList::ProfileList() { reset(); }
 
@@ -63,21 +40,18 @@ void ProfileList::insertSorted(std::string entry) {
 }
 
 void ProfileList::PrivComboAdd(const std::string& names) {
-  std::string text = upCaseAscii(trimBlanks(names));
-  while (!text.empty()) {
-    std::size_t blank = text.find(' ');
-    std::string name = text.substr(0, blank);
-    text = blank == std::string::npos ? std::string() : text.substr(blank + 1);
-    // A hand-edited field may hold runs of blanks; what lies between two of them is no
-    // profile.
-    if (name.empty()) continue;
+  // A hand-edited field may hold runs of blanks; what lies between two of them is no
+  // profile, which the split at blanks already leaves out.
+  forEachWord(upCaseAscii(names), [&](std::string_view word) {
+    const std::string name(word);
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
     if (it != entries_.end()) {
       *it = nameOf(*it) + ";" + std::to_string(countOf(*it) + 1);
     } else {
       insertSorted(name + ";1");
     }
-  }
+    return false;
+  });
 }
 
 void ProfileList::PrivComboSub(const std::string& name) {

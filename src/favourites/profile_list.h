@@ -46,8 +46,4 @@ class ProfileList {
   std::vector<std::string> entries_;
 };
 
-// Sort order of the sorted list boxes: letters alphabetically without regard to case,
-// umlauts beside their base letter. Returns <0, 0 or >0.
-int compareListText(const std::string& a, const std::string& b);
-
 }  // namespace navilot

@@ -5,6 +5,7 @@
 
 #include "database/membership.h"
 #include "favourites/profile_field.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 
 namespace navilot {

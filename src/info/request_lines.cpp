@@ -2,13 +2,14 @@
 
 #include "info/publisher.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
 
 const std::string kIndent(10, ' ');
 
-std::string indented(const std::string& text) { return ansi::cut255(kIndent + text); }
+std::string indented(const std::string& text) { return cut255(kIndent + text); }
 
 void addEmpty(std::vector<std::string>& lines, int count) { lines.insert(lines.end(), static_cast<std::size_t>(count), ""); }
 

@@ -6,6 +6,7 @@
 
 #include "info/page_style.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
@@ -59,7 +60,7 @@ TStatForm::TStatForm(const ProviderTable& table, QWidget* parent)
     edit->setAccessibleName(text.chopped(1));
     edit->setFixedWidth(kFieldWidth);
     edit->setAlignment(Qt::AlignRight);
-    edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+    edit->setMaxLength(static_cast<int>(kMaxText));
     edit->setValidator(new ansi::AnsiValidator(edit));
     label->setBuddy(edit);
     grid->addWidget(label, i + 2, 0);

@@ -8,6 +8,7 @@
 
 #include "info/page_style.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
 
@@ -97,7 +98,7 @@ TWerbeForm::TWerbeForm(QWidget* parent)
     f.edit->setObjectName(QString::fromLatin1(f.name));
     f.edit->setAccessibleName(text.chopped(1));
     f.edit->setFixedWidth(f.width);
-    f.edit->setMaxLength(static_cast<int>(ansi::kMaxText));
+    f.edit->setMaxLength(static_cast<int>(kMaxText));
     f.edit->setValidator(new ansi::AnsiValidator(f.edit));
     grid->addWidget(label, row, 0);
     grid->addWidget(f.edit, row, 1, Qt::AlignLeft);

@@ -7,6 +7,7 @@
 #include "install/t_cpy_prg.h"
 #include "install/t_install_form.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/lzexpand.h"
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 
 namespace navilot::install {
@@ -12,19 +13,6 @@ namespace {
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
-
-std::string UpCaseAnsi(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c >= 'a' && c <= 'z') {
-      ch = static_cast<char>(c - 32);
-    } else if (c >= 224 && c <= 254 && c != 240 && c != 247) {
-      ch = static_cast<char>(c - 32);
-    }
-  }
-  return out;
-}
 
 std::string collapseBackslashes(std::string text) {
   std::size_t at;

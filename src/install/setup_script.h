@@ -29,10 +29,6 @@ inline constexpr std::string_view kDefaultGroupName = "Neue Gruppe";
 inline constexpr std::size_t kMaxInstallSubdir = 69;
 inline constexpr char kCtrlZ = 26;
 
-// a-z and the Windows ANSI letters à to þ (without ð and ÷) to upper case; every other
-// byte, ß, ð and ÿ among them, stays.
-std::string UpCaseAnsi(std::string_view text);
-
 // While the text holds two backslashes in a row, the first of them is removed.
 std::string collapseBackslashes(std::string text);
 

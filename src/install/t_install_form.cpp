@@ -11,6 +11,7 @@
 #include "install/install_ui.h"
 #include "install/setup_script.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "platform/title_bar.h"
@@ -84,12 +85,12 @@ void tInstallForm::buildLayout() {
 
   TargetCaption = new QLabel(ui(texts::kTargetLabel), this);
   Edit1 = new QLineEdit(this);
-  Edit1->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit1->setMaxLength(static_cast<int>(kMaxText));
   Edit1->setValidator(new UpperCaseValidator(Edit1));
   CheckBox3 = new QCheckBox(ui(texts::kMakeGroup), this);
   CheckBox3->setChecked(true);
   Edit2 = new QLineEdit(this);
-  Edit2->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit2->setMaxLength(static_cast<int>(kMaxText));
   Edit2->setValidator(new ansi::AnsiValidator(Edit2));
 
   StartButton = new QPushButton(ui(texts::kBeginInstall), this);

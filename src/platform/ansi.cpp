@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/code_page.h"
+
 namespace navilot::ansi {
 namespace {
 
@@ -24,19 +26,6 @@ int toByte(char32_t u) {
     if (kHigh[i] == u) return static_cast<int>(0x80 + i);
   }
   return -1;
-}
-
-// The upper case of a letter of the code page (a to z, à to þ but ÷, š, œ, ž,
-// ÿ); every other byte stays.
-unsigned char upperInCodePage(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
 }
 
 }  // namespace

@@ -11,9 +11,6 @@
 
 namespace navilot::ansi {
 
-// Longest text the program keeps anywhere.
-inline constexpr std::size_t kMaxText = 255;
-
 // Windows-1252 bytes to Unicode. The five bytes that the code page leaves undefined map
 // to the C1 control of the same number, so every byte survives a round trip.
 QString toQString(std::string_view bytes);
@@ -40,11 +37,5 @@ class AnsiValidator : public QValidator {
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override;
 };
-
-// Cuts a text to the program's limit of 255 bytes.
-inline std::string cut255(std::string text) {
-  if (text.size() > kMaxText) text.resize(kMaxText);
-  return text;
-}
 
 }  // namespace navilot::ansi

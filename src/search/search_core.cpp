@@ -6,7 +6,7 @@
 
 #include "database/membership.h"
 #include "database/vocabularies.h"
-#include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {
@@ -120,7 +120,7 @@ bool PreparedQuery::matchesFields(const ProviderRow& row) const {
       joined.assign(k);
       joined.push_back(' ');
       joined.append(b);
-      if (joined.size() > ansi::kMaxText) joined.resize(ansi::kMaxText);
+      if (joined.size() > kMaxText) joined.resize(kMaxText);
       return containsFolded(joined, needle_);
     }
     case kCritBranche: return !needle_.empty() && hasCategory(row[kCategories], needle_);
@@ -175,7 +175,7 @@ std::string resultLine(const ProviderRow& row) {
   std::string line = name.substr(0, std::min(name.size(), kNameColumn));
   line.resize(kKeywordColumn, ' ');
   line += GetMinKennwort(row[kKeywords]);
-  return ansi::cut255(std::move(line));
+  return cut255(std::move(line));
 }
 
 std::string regionNameOfField(std::string_view field) {

@@ -24,6 +24,7 @@
 #include "database/database_file.h"
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -189,7 +190,7 @@ void TAOLForm::buildSearchArea() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(kSearchPairLeft, 70, 200, 24);
   Edit1->setFont(fixed);
-  Edit1->setMaxLength(static_cast<int>(ansi::kMaxText));
+  Edit1->setMaxLength(static_cast<int>(kMaxText));
   Edit1->setValidator(new ansi::AnsiValidator(Edit1));
   Label3->setBuddy(Edit1);
 

@@ -14,6 +14,7 @@
 
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 #include "search/result_model.h"
 #include "search/search_walk.h"
@@ -228,9 +229,9 @@ void TAOLForm::ListBox1Click() {
   if (r >= table_.rowCount()) return;
   const ProviderRow& row = table_.row(r);
   const std::string lines[] = {
-      ansi::cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords])),
-      ansi::cut255(kDetailRegionLabel + regionNameOfField(row[kRegion])),
-      ansi::cut255(kDetailInfoLabel + row[kInfo]),
+      cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords])),
+      cut255(kDetailRegionLabel + regionNameOfField(row[kRegion])),
+      cut255(kDetailInfoLabel + row[kInfo]),
   };
   for (const auto& l : lines) ListBox2->addItem(ansi::toQString(l));
 }

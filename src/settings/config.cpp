@@ -1,7 +1,7 @@
 #include "settings/config.h"
 
-#include "database/provider_table.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
@@ -19,7 +19,7 @@ void ConfigRead(const std::string& path, ProgramValues& values) {
   } catch (const std::exception&) {
     // The old profile functions answered the defaults for a file they could not read.
   }
-  values.clientDirectory = ansi::cut255(directory);
+  values.clientDirectory = cut255(directory);
   values.splashSwitch = upCaseAscii(splash) == "TRUE" ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "settings/config.h"
 
 namespace navilot {
@@ -44,7 +45,7 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
 
   auto* newLabel = new QLabel(QStringLiteral("Neues Verzeichnis eingeben:"), this);
   NewDirEdit->setAccessibleName(QStringLiteral("Neues Verzeichnis"));
-  NewDirEdit->setMaxLength(static_cast<int>(ansi::kMaxText));
+  NewDirEdit->setMaxLength(static_cast<int>(kMaxText));
   NewDirEdit->setValidator(new ansi::AnsiValidator(NewDirEdit));
   NewDirEdit->setMinimumWidth(260);
   newLabel->setBuddy(NewDirEdit);

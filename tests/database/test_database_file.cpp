@@ -7,6 +7,7 @@
 #include "database/provider_table.h"
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "support/scripted_ui.h"
 
@@ -33,8 +34,6 @@ std::string writeBack(const test::ProgramDir& dir, const ProviderTable& t) {
   writeDatabase(dir.path() + "OUT.TXT", t);
   return dir.read("OUT.TXT");
 }
-
-TEST(UpCaseUmlaut, FoldsAsciiAndTheThreeUmlautsOnly) { EXPECT_EQ(UpCaseUmlaut(cp("abzäöüßéÄ1;")), cp("ABZÄÖÜßéÄ1;")); }
 
 TEST(DatabaseFile, ProgramWrittenFileRoundTripsByteForByte) {
   test::ProgramDir dir;

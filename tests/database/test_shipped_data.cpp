@@ -8,6 +8,7 @@
 #include "database/database_file.h"
 #include "database/membership.h"
 #include "database/vocabularies.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "support/scripted_ui.h"
 

@@ -6,6 +6,7 @@
 
 #include "database/provider_table.h"
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 
 namespace navilot {
 namespace {

@@ -12,25 +12,6 @@ using navilot::test::crlf;
 
 SetupScript script(const std::vector<std::string>& lines) { return SetupScript(lines); }
 
-TEST(UpCaseAnsi, FoldsAsciiAndTheAnsiLettersOnly) {
-  struct Case {
-    const char* in;
-    const char* out;
-  } cases[] = {
-      {"navlot10 Abc-1", "NAVLOT10 ABC-1"},
-      {"àáâãäåæçèéêëìíîïñòóôõöøùúûüýþ", "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝÞ"},
-      {"ßðÿ÷", "ßðÿ÷"},
-      {"ÄÖÜ[]{}@`", "ÄÖÜ[]{}@`"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(UpCaseAnsi(cp(c.in)), cp(c.out)) << c.in;
-  const std::string all = [] {
-    std::string s;
-    for (int i = 1; i < 256; ++i) s.push_back(static_cast<char>(i));
-    return s;
-  }();
-  EXPECT_EQ(UpCaseAnsi(all).size(), all.size());
-}
-
 TEST(CollapseBackslashes, KeepsOneOfEveryRun) {
   EXPECT_EQ(collapseBackslashes("C:\\\\KALMO"), "C:\\KALMO");
   EXPECT_EQ(collapseBackslashes("A\\\\\\\\B\\C\\\\"), "A\\B\\C\\");

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "platform/ansi.h"
+#include "platform/code_page.h"
 #include "platform/messages.h"
 #include "search/navilot_app.h"
 #include "search/search_core.h"
