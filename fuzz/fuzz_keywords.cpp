@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/membership.h"
+#include "database/profile_field.h"
 #include "fuzz_support.h"
 #include "search/search_core.h"
 

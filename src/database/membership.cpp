@@ -32,11 +32,4 @@ bool hasCategory(std::string_view categories, std::string_view code) {
 
 bool hasNewProviderMark(std::string_view categories) { return categories.find(kMark) != std::string_view::npos; }
 
-bool isProfileMember(std::string_view profileField, std::string_view profile) {
-  const std::string wanted = upCaseAscii(profile);
-  if (wanted.empty()) return false;
-  return forEachWord(profileField,
-                     [&](std::string_view word) { return word.size() == wanted.size() && upCaseAscii(word) == wanted; });
-}
-
 }  // namespace navilot

@@ -3,7 +3,7 @@
 // Whole-code and whole-name tests on a provider's fields. Category codes stand in the
 // field without separator, so a plain substring test would also find a code made of
 // the end of one code and the start of the next (GERE holds ER); these tests read the
-// codes one by one instead. The same goes for profile names (AUTO inside AUTOS).
+// codes one by one instead.
 
 #include <string>
 #include <string_view>
@@ -18,9 +18,5 @@ bool hasCategory(std::string_view categories, std::string_view code);
 
 // Whether the field carries the import's new-provider mark.
 bool hasNewProviderMark(std::string_view categories);
-
-// Whether the profile field names `profile`: one of its blank-separated names equals it
-// with a-z upper-cased on both sides.
-bool isProfileMember(std::string_view profileField, std::string_view profile);
 
 }  // namespace navilot

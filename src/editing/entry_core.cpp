@@ -126,13 +126,4 @@ int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry) {
   return p;
 }
 
-std::vector<std::string> profileNamesOf(std::string_view profileField) {
-  std::vector<std::string> out;
-  forEachWord(profileField, [&](std::string_view name) {
-    out.emplace_back(name);
-    return false;
-  });
-  return out;
-}
-
 }  // namespace navilot

@@ -88,8 +88,4 @@ void writeRow(ProviderTable& table, int r, const ProviderRow& row);
 // Both steps of a save. Returns the row the entry now stands in.
 int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry);
 
-// The blank-separated names of a profile field in order; a name written twice is
-// given twice, as reading the database counted it twice.
-std::vector<std::string> profileNamesOf(std::string_view profileField);
-
 }  // namespace navilot

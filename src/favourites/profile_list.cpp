@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ansi.h"
 #include "platform/code_page.h"
 
 namespace navilot {
@@ -104,6 +105,28 @@ int ProfileList::preselectIndex(const std::vector<std::string>& items, const std
   };
   int found = lastNamed(upCaseAscii(preselect));
   return found >= 0 ? found : lastNamed(kStandardProfile);
+}
+
+int profileMemberCount(const ProfileList& list, const std::string& name) {
+  const std::string wanted = upCaseAscii(name);
+  int count = 0;
+  for (const std::string& entry : list.entries()) {
+    std::size_t semi = entry.find(';');
+    if (upCaseAscii(entry.substr(0, semi)) != wanted) continue;
+    count = semi == std::string::npos ? 0 : static_cast<int>(std::strtol(entry.c_str() + semi + 1, nullptr, 10));
+  }
+  return count;
+}
+
+std::string profileNameProblem(const std::string& name) {
+  if (name.size() < kMinProfileName) return ansi::fromUtf8("Bitte einen mindestens dreistelligen Namen wählen");
+  if (name.size() > kMaxProfileName) return "Bitte nicht mehr als 8 Zeichen verwenden";
+  // A blank would split the name into several profiles, a semicolon would end the
+  // name part of its profile-list entry.
+  if (name.find_first_of(" ;") != std::string::npos) {
+    return "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
+  }
+  return {};
 }
 
 }  // namespace navilot

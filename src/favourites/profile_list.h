@@ -12,6 +12,12 @@ namespace navilot {
 
 inline constexpr const char* kStandardProfile = "STANDARD";
 
+// A profile holds at most this many providers: the AOL client's speed-dial list has
+// no more places.
+inline constexpr int kMaxProfileMembers = 10;
+inline constexpr std::size_t kMinProfileName = 3;
+inline constexpr std::size_t kMaxProfileName = 8;
+
 class ProfileList {
  public:
   ProfileList();
@@ -45,5 +51,13 @@ class ProfileList {
 
   std::vector<std::string> entries_;
 };
+
+// The member count of the profile list's last entry whose name is `name` (a-z folded),
+// 0 when there is none.
+int profileMemberCount(const ProfileList& list, const std::string& name);
+
+// Why a typed profile name cannot be taken, as the information message to show
+// (Windows-1252), or an empty text when it can.
+std::string profileNameProblem(const std::string& name);
 
 }  // namespace navilot

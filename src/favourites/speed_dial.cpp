@@ -1,6 +1,6 @@
 #include "favourites/speed_dial.h"
 
-#include "database/membership.h"
+#include "database/profile_field.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 

@@ -2,8 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "database/membership.h"
-#include "favourites/profile_field.h"
+#include "database/profile_field.h"
 #include "platform/messages.h"
 
 namespace navilot {

@@ -3,8 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "database/membership.h"
-#include "favourites/profile_field.h"
+#include "database/profile_field.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
 

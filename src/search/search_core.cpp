@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/membership.h"
+#include "database/profile_field.h"
 #include "database/vocabularies.h"
 #include "platform/code_page.h"
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 
+#include "database/profile_field.h"
 #include "database/t_neue_anb_form.h"
 #include "editing/entry_core.h"
 #include "editing/t_insert_form.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "favourites/profile_field.h"
+#include "database/profile_field.h"
 #include "favourites/speed_dial.h"
 #include "favourites/t_del_priv_form.h"
 #include "favourites/t_fast_kurzw_dlg_form.h"

@@ -258,13 +258,5 @@ TEST(Membership, WholeCategoryCodes) {
   EXPECT_EQ(categoryCodesOf("AOCOSP NE "), (std::vector<std::string>{"AO", "CO", "SP"}));
 }
 
-TEST(Membership, WholeProfileNames) {
-  EXPECT_TRUE(isProfileMember("STANDARD AUTO ", "auto"));
-  EXPECT_FALSE(isProfileMember("AUTOS ", "AUTO"));
-  EXPECT_TRUE(isProfileMember("reise ", "REISE"));
-  EXPECT_FALSE(isProfileMember("", "STANDARD"));
-  EXPECT_FALSE(isProfileMember("STANDARD ", ""));
-}
-
 }  // namespace
 }  // namespace navilot

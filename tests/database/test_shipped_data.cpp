@@ -7,6 +7,7 @@
 
 #include "database/database_file.h"
 #include "database/membership.h"
+#include "database/profile_field.h"
 #include "database/vocabularies.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"

@@ -197,11 +197,5 @@ TEST(RowOfResultLine, FindsTheRowCarryingTheLineNumber) {
   EXPECT_EQ(rowOfResultLine(t, -1), -1);
 }
 
-TEST(ProfileNamesOf, GivesEveryNameInOrder) {
-  EXPECT_EQ(profileNamesOf("AUTO STANDARD "), (Strings{"AUTO", "STANDARD"}));
-  EXPECT_EQ(profileNamesOf(" auto  AUTO"), (Strings{"auto", "AUTO"}));
-  EXPECT_EQ(profileNamesOf(""), Strings{});
-}
-
 }  // namespace
 }  // namespace navilot

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "favourites/profile_list.h"
+#include "support/scripted_ui.h"
 
 namespace navilot {
 namespace {
@@ -68,6 +69,44 @@ TEST(ProfileList, PreselectTheLastItemOfThatNameElseStandard) {
       {"nothing to choose", {}, "STANDARD", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(ProfileList::preselectIndex(c.items, c.preselect), c.expected) << c.what;
+}
+
+using test::cp;
+
+ProfileList listOf(const std::vector<std::pair<std::string, int>>& members) {
+  ProfileList list;
+  for (const auto& [name, count] : members) {
+    for (int i = 0; i < count; ++i) list.PrivComboAdd(name);
+  }
+  return list;
+}
+
+TEST(ProfileMemberCount, CountsTheEntryOfThatNameOnly) {
+  const ProfileList list = listOf({{"AUTO", 9}, {"AUTOS", 10}, {"STANDARD", 2}});
+  ASSERT_EQ(list.entries(), (std::vector<std::string>{"AUTO;9", "AUTOS;10", "STANDARD;2"}));
+  EXPECT_EQ(profileMemberCount(list, "AUTO"), 9);
+  EXPECT_EQ(profileMemberCount(list, "auto"), 9);
+  EXPECT_EQ(profileMemberCount(list, "AUTOS"), 10);
+  EXPECT_EQ(profileMemberCount(list, "UTO"), 0);
+  EXPECT_EQ(profileMemberCount(list, "REISE"), 0);
+  EXPECT_EQ(profileMemberCount(list, "STANDARD"), 2);
+}
+
+struct NameCase {
+  std::string name;
+  std::string problem;  // UTF-8, empty when the name is taken
+};
+
+TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
+  const std::string tooShort = "Bitte einen mindestens dreistelligen Namen wählen";
+  const std::string tooLong = "Bitte nicht mehr als 8 Zeichen verwenden";
+  const std::string noSeparators = "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
+  const std::vector<NameCase> cases = {
+      {"", tooShort},         {"AB", tooShort},       {"ABC", ""},           {"ABCDEFGH", ""},
+      {"ABCDEFGHI", tooLong}, {"AB CD", noSeparators}, {"AB;1", noSeparators}, {" AUTO", noSeparators},
+      {cp("FÜR"), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "favourites/profile_field.h"
-#include "favourites/profile_list.h"
-#include "support/scripted_ui.h"
+#include <string>
+#include <vector>
+
+#include "database/profile_field.h"
 
 namespace navilot {
 namespace {
 
-using test::cp;
+TEST(Membership, WholeProfileNames) {
+  EXPECT_TRUE(isProfileMember("STANDARD AUTO ", "auto"));
+  EXPECT_FALSE(isProfileMember("AUTOS ", "AUTO"));
+  EXPECT_TRUE(isProfileMember("reise ", "REISE"));
+  EXPECT_FALSE(isProfileMember("", "STANDARD"));
+  EXPECT_FALSE(isProfileMember("STANDARD ", ""));
+}
 
 struct RemoveCase {
   const char* what;
@@ -43,40 +50,10 @@ TEST(AddProfileName, AppendsTheUpperCaseNameWithOneBlank) {
   EXPECT_EQ(addProfileName("AUTO", "REISE"), "AUTO REISE ");
 }
 
-ProfileList listOf(const std::vector<std::pair<std::string, int>>& members) {
-  ProfileList list;
-  for (const auto& [name, count] : members) {
-    for (int i = 0; i < count; ++i) list.PrivComboAdd(name);
-  }
-  return list;
-}
-
-TEST(ProfileMemberCount, CountsTheEntryOfThatNameOnly) {
-  const ProfileList list = listOf({{"AUTO", 9}, {"AUTOS", 10}, {"STANDARD", 2}});
-  ASSERT_EQ(list.entries(), (std::vector<std::string>{"AUTO;9", "AUTOS;10", "STANDARD;2"}));
-  EXPECT_EQ(profileMemberCount(list, "AUTO"), 9);
-  EXPECT_EQ(profileMemberCount(list, "auto"), 9);
-  EXPECT_EQ(profileMemberCount(list, "AUTOS"), 10);
-  EXPECT_EQ(profileMemberCount(list, "UTO"), 0);
-  EXPECT_EQ(profileMemberCount(list, "REISE"), 0);
-  EXPECT_EQ(profileMemberCount(list, "STANDARD"), 2);
-}
-
-struct NameCase {
-  std::string name;
-  std::string problem;  // UTF-8, empty when the name is taken
-};
-
-TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
-  const std::string tooShort = "Bitte einen mindestens dreistelligen Namen wählen";
-  const std::string tooLong = "Bitte nicht mehr als 8 Zeichen verwenden";
-  const std::string noSeparators = "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
-  const std::vector<NameCase> cases = {
-      {"", tooShort},         {"AB", tooShort},       {"ABC", ""},           {"ABCDEFGH", ""},
-      {"ABCDEFGHI", tooLong}, {"AB CD", noSeparators}, {"AB;1", noSeparators}, {" AUTO", noSeparators},
-      {cp("FÜR"), ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
+TEST(ProfileNamesOf, GivesEveryNameInOrder) {
+  EXPECT_EQ(profileNamesOf("AUTO STANDARD "), (std::vector<std::string>{"AUTO", "STANDARD"}));
+  EXPECT_EQ(profileNamesOf(" auto  AUTO"), (std::vector<std::string>{"auto", "AUTO"}));
+  EXPECT_EQ(profileNamesOf(""), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,16 +5,14 @@
 // that AUTO and AUTOS stay two profiles.
 
 #include <string>
-
-#include "favourites/profile_list.h"
+#include <string_view>
+#include <vector>
 
 namespace navilot {
 
-// A profile holds at most this many providers: the AOL client's speed-dial list has
-// no more places.
-inline constexpr int kMaxProfileMembers = 10;
-inline constexpr std::size_t kMinProfileName = 3;
-inline constexpr std::size_t kMaxProfileName = 8;
+// Whether the profile field names `profile`: one of its blank-separated names equals it
+// with a-z upper-cased on both sides.
+bool isProfileMember(std::string_view profileField, std::string_view profile);
 
 // The field with `name` (a-z upper-cased) appended, separated from what was there by
 // one blank, and followed by one.
@@ -24,12 +22,8 @@ std::string addProfileName(const std::string& field, const std::string& name);
 // and the blank after it; the field unchanged when it does not name the profile.
 std::string removeProfileName(const std::string& field, const std::string& name);
 
-// The member count of the profile list's last entry whose name is `name` (a-z folded),
-// 0 when there is none.
-int profileMemberCount(const ProfileList& list, const std::string& name);
-
-// Why a typed profile name cannot be taken, as the information message to show
-// (Windows-1252), or an empty text when it can.
-std::string profileNameProblem(const std::string& name);
+// The blank-separated names of a profile field in order; a name written twice is
+// given twice, as reading the database counted it twice.
+std::vector<std::string> profileNamesOf(std::string_view profileField);
 
 }  // namespace navilot
