@@ -53,9 +53,18 @@ struct ButtonSpec {
   const char* hint;
   int left;
   int width;
-  void (TAOLForm::*handler)();
+  QAction* TAOLForm::*command;
   QToolButton* TAOLForm::*member;
 };
+
+// A toolbar button runs its command's action and is enabled exactly when the action is,
+// so the menu item and the button of a command are one state. The button keeps its own
+// picture and hint: the menu item shows its own text, and a status tip only for "&Beenden".
+void bindToCommand(QToolButton* button, QAction* command) {
+  QObject::connect(button, &QToolButton::clicked, command, &QAction::trigger);
+  QObject::connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
+  button->setEnabled(command->isEnabled());
+}
 
 // An image the build drew from one of the toolbar's pictures: its width and height,
 // then its pixels as they lie in memory.
@@ -89,6 +98,7 @@ TAOLForm::TAOLForm() {
   setWindowIcon(readyIcon("navilot"));
   setObjectName(QStringLiteral("AOLForm"));
   model_ = new ResultModel(table_, this);
+  buildCommands();
   buildToolbar();
   buildSearchArea();
   buildMenus();
@@ -99,8 +109,36 @@ TAOLForm::~TAOLForm() = default;
 
 // ---------------------------------------------------------------- layout
 
+void TAOLForm::buildCommands() {
+  auto command = [this](const char* text, void (TAOLForm::*handler)()) {
+    auto* a = new QAction(QString::fromUtf8(text), this);
+    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return a;
+  };
+  Datenbankspeichern1 = command("Datenbank &speichern", &TAOLForm::Datenbankspeichern1Click);
+  ExitItem = command("&Beenden", &TAOLForm::ExitItemClick);
+  ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  ExitItem->setStatusTip(QStringLiteral("Anwendung verlassen"));
+  ExitItem->setShortcutContext(Qt::WindowShortcut);
+  PersAddItem = command("Priv. Favoriten &+", &TAOLForm::PersAddButtonClick);
+  PersSubItem = command("Priv. Favoriten &-", &TAOLForm::PersSubButtonClick);
+  PrivClearItem = command("Priv. Favoriten &löschen", &TAOLForm::PrivClearButtonClick);
+  AddItem = command("&Anbieter neu", &TAOLForm::AddButtonClick);
+  SubItem = command("Anbieter &löschen", &TAOLForm::SubButtonClick);
+  EditItem = command("Anbieter &editieren", &TAOLForm::EditButtonClick);
+  NeueAnbItem = command("&Neue Anbieter einlesen", &TAOLForm::NeueAnbButtonClick);
+  N2 = command("&Inhalt", &TAOLForm::N2Click);
+  SplashItem = command("Be&grüßungsseite", &TAOLForm::ShowSplash);
+  ClientVerzeichnis = command("&Verzeichnis AOL-Client", &TAOLForm::ClientVerzeichnisClick);
+  About1 = command("I&nfo", &TAOLForm::About1Click);
+  // The commands that only a toolbar button offers: their actions are shown nowhere.
+  decoderCommand_ = command("", &TAOLForm::DecoderButtonClick);
+  gotoCommand_ = command("", &TAOLForm::GotoButtonClick);
+  infoCommand_ = command("", &TAOLForm::InfoButtonClick);
+}
+
 QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QString& hint, int left,
-                                  void (TAOLForm::*handler)()) {
+                                  QAction* command) {
   auto* b = new QToolButton(SpeedPanel);
   b->setObjectName(QString::fromLatin1(name));
   b->setIcon(readyIcon(icon));
@@ -110,7 +148,7 @@ QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QStr
   b->setStatusTip(hint);
   b->setAccessibleName(hint);
   b->setFocusPolicy(Qt::NoFocus);
-  connect(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+  bindToCommand(b, command);
   return b;
 }
 
@@ -124,29 +162,29 @@ void TAOLForm::buildToolbar() {
   SpeedPanel->setGeometry(0, 0, kWindowWidth, kToolbarHeight);
 
   const std::array<ButtonSpec, 12> buttons = {{
-      {"ExitBtn", "exit", "Beenden", 7, 35, &TAOLForm::ExitItemClick, &TAOLForm::ExitBtn},
-      {"PersAddButton", "pers_add", "In Liste privater Favoriten aufnehmen", 46, 35, &TAOLForm::PersAddButtonClick,
+      {"ExitBtn", "exit", "Beenden", 7, 35, &TAOLForm::ExitItem, &TAOLForm::ExitBtn},
+      {"PersAddButton", "pers_add", "In Liste privater Favoriten aufnehmen", 46, 35, &TAOLForm::PersAddItem,
        &TAOLForm::PersAddButton},
-      {"PersSubButton", "pers_sub", "Aus Liste privater Favoriten löschen", 81, 34, &TAOLForm::PersSubButtonClick,
+      {"PersSubButton", "pers_sub", "Aus Liste privater Favoriten löschen", 81, 34, &TAOLForm::PersSubItem,
        &TAOLForm::PersSubButton},
-      {"PrivClearButton", "priv_clear", "Alle Privaten Favoriten löschen", 115, 35, &TAOLForm::PrivClearButtonClick,
+      {"PrivClearButton", "priv_clear", "Alle Privaten Favoriten löschen", 115, 35, &TAOLForm::PrivClearItem,
        &TAOLForm::PrivClearButton},
-      {"AddButton", "add", "Neuen Anbieter in Datenbank aufnehmen", 153, 34, &TAOLForm::AddButtonClick,
+      {"AddButton", "add", "Neuen Anbieter in Datenbank aufnehmen", 153, 34, &TAOLForm::AddItem,
        &TAOLForm::AddButton},
-      {"SubButton", "sub", "Anbieter aus Datenbank löschen", 187, 34, &TAOLForm::SubButtonClick, &TAOLForm::SubButton},
-      {"EditButton", "edit", "Datenbank-Eintrag editieren", 221, 35, &TAOLForm::EditButtonClick,
+      {"SubButton", "sub", "Anbieter aus Datenbank löschen", 187, 34, &TAOLForm::SubItem, &TAOLForm::SubButton},
+      {"EditButton", "edit", "Datenbank-Eintrag editieren", 221, 35, &TAOLForm::EditItem,
        &TAOLForm::EditButton},
       {"DecoderButton", "decoder", "Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen", 261, 34,
-       &TAOLForm::DecoderButtonClick, &TAOLForm::DecoderButton},
+       &TAOLForm::decoderCommand_, &TAOLForm::DecoderButton},
       {"GotoButton", "goto", "Aktuell selektierten Anbieter in Kurzwahl-Liste des AOL-Clients übernehmen", 295, 35,
-       &TAOLForm::GotoButtonClick, &TAOLForm::GotoButton},
+       &TAOLForm::gotoCommand_, &TAOLForm::GotoButton},
       {"NeueAnbButton", "neue_anb", "Neue Anbieter in Datenbank von Navilot einlesen", 335, 35,
-       &TAOLForm::NeueAnbButtonClick, &TAOLForm::NeueAnbButton},
-      {"InfoButton", "info", "Informationen", 375, 35, &TAOLForm::InfoButtonClick, &TAOLForm::InfoButton},
-      {"HelpButton", "help", "Hilfe", 415, 35, &TAOLForm::N2Click, &TAOLForm::HelpButton},
+       &TAOLForm::NeueAnbItem, &TAOLForm::NeueAnbButton},
+      {"InfoButton", "info", "Informationen", 375, 35, &TAOLForm::infoCommand_, &TAOLForm::InfoButton},
+      {"HelpButton", "help", "Hilfe", 415, 35, &TAOLForm::N2, &TAOLForm::HelpButton},
   }};
   for (const auto& spec : buttons) {
-    QToolButton* b = makeButton(spec.name, spec.icon, QString::fromUtf8(spec.hint), spec.left, spec.handler);
+    QToolButton* b = makeButton(spec.name, spec.icon, QString::fromUtf8(spec.hint), spec.left, this->*spec.command);
     b->resize(spec.width, 34);
     this->*spec.member = b;
   }
@@ -275,37 +313,17 @@ void TAOLForm::buildSearchArea() {
 }
 
 void TAOLForm::buildMenus() {
-  auto add = [this](QMenu* menu, const char* text, void (TAOLForm::*handler)()) {
-    QAction* a = menu->addAction(QString::fromUtf8(text));
-    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    return a;
-  };
   DateiMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
   // Qt would hide a separator at the top of a menu; this one is part of the menu.
   DateiMenu->setSeparatorsCollapsible(false);
   DateiMenu->addSeparator();
-  Datenbankspeichern1 = add(DateiMenu, "Datenbank &speichern", &TAOLForm::Datenbankspeichern1Click);
-  ExitItem = add(DateiMenu, "&Beenden", &TAOLForm::ExitItemClick);
-  ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-  ExitItem->setStatusTip(QStringLiteral("Anwendung verlassen"));
-  ExitItem->setShortcutContext(Qt::WindowShortcut);
-
+  DateiMenu->addActions({Datenbankspeichern1, ExitItem});
   PrivMenu = menuBar()->addMenu(QStringLiteral("&Private Favoriten"));
-  PersAddItem = add(PrivMenu, "Priv. Favoriten &+", &TAOLForm::PersAddButtonClick);
-  PersSubItem = add(PrivMenu, "Priv. Favoriten &-", &TAOLForm::PersSubButtonClick);
-  PrivClearItem = add(PrivMenu, "Priv. Favoriten &löschen", &TAOLForm::PrivClearButtonClick);
-
+  PrivMenu->addActions({PersAddItem, PersSubItem, PrivClearItem});
   DatenbankMenu = menuBar()->addMenu(QStringLiteral("D&atenbank"));
-  AddItem = add(DatenbankMenu, "&Anbieter neu", &TAOLForm::AddButtonClick);
-  SubItem = add(DatenbankMenu, "Anbieter &löschen", &TAOLForm::SubButtonClick);
-  EditItem = add(DatenbankMenu, "Anbieter &editieren", &TAOLForm::EditButtonClick);
-  NeueAnbItem = add(DatenbankMenu, "&Neue Anbieter einlesen", &TAOLForm::NeueAnbButtonClick);
-
+  DatenbankMenu->addActions({AddItem, SubItem, EditItem, NeueAnbItem});
   HilfeMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-  N2 = add(HilfeMenu, "&Inhalt", &TAOLForm::N2Click);
-  SplashItem = add(HilfeMenu, "Be&grüßungsseite", &TAOLForm::ShowSplash);
-  ClientVerzeichnis = add(HilfeMenu, "&Verzeichnis AOL-Client", &TAOLForm::ClientVerzeichnisClick);
-  About1 = add(HilfeMenu, "I&nfo", &TAOLForm::About1Click);
+  HilfeMenu->addActions({N2, SplashItem, ClientVerzeichnis, About1});
 }
 
 // ---------------------------------------------------------------- start-up
@@ -417,25 +435,19 @@ void TAOLForm::FormResize() {
 
 void TAOLForm::setSearchLock(bool locked) {
   const bool on = !locked;
-  for (QToolButton* b : {ExitBtn, PersAddButton, PersSubButton, PrivClearButton, AddButton, SubButton, EditButton,
-                         DecoderButton, GotoButton, NeueAnbButton, InfoButton, HelpButton}) {
-    b->setEnabled(on);
-  }
-  for (QMenu* m : {DateiMenu, PrivMenu, DatenbankMenu, HilfeMenu}) m->menuAction()->setEnabled(on);
-  for (QAction* a : {Datenbankspeichern1, ExitItem, PersAddItem, PersSubItem, PrivClearItem, AddItem, SubItem,
-                     EditItem, N2, About1}) {
+  // The toolbar's buttons follow their commands.
+  for (QAction* a : {ExitItem, PersAddItem, PersSubItem, PrivClearItem, AddItem, SubItem, EditItem, decoderCommand_,
+                     gotoCommand_, NeueAnbItem, infoCommand_, N2, Datenbankspeichern1, About1}) {
     a->setEnabled(on);
   }
+  for (QMenu* m : {DateiMenu, PrivMenu, DatenbankMenu, HilfeMenu}) m->menuAction()->setEnabled(on);
   ListBox1->setEnabled(on);
   ListBox2->setEnabled(on);
 }
 
 void TAOLForm::setFavouritesState(bool favouritesCriterion) {
-  PersAddButton->setEnabled(!favouritesCriterion);
   PersAddItem->setEnabled(!favouritesCriterion);
-  PersSubButton->setEnabled(favouritesCriterion);
   PersSubItem->setEnabled(favouritesCriterion);
-  PrivClearButton->setEnabled(favouritesCriterion);
   PrivClearItem->setEnabled(favouritesCriterion);
 }
 

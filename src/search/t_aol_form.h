@@ -206,6 +206,8 @@ class TAOLForm : public QMainWindow {
   QMenu* PrivMenu = nullptr;
   QMenu* DatenbankMenu = nullptr;
   QMenu* HilfeMenu = nullptr;
+  // The commands, each one action: a command with a toolbar button and a menu item
+  // shares it between them, and the button is enabled exactly when its action is.
   QAction* Datenbankspeichern1 = nullptr;
   QAction* ExitItem = nullptr;
   QAction* PersAddItem = nullptr;
@@ -227,13 +229,15 @@ class TAOLForm : public QMainWindow {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // One action per command, shared by its menu item and its toolbar button.
+  void buildCommands();
   void buildToolbar();
   void buildSearchArea();
   void buildMenus();
   // Once the frame's size is known: 640 by 480 from outside, frame included, centred.
   void fitIntoFrame();
   QPoint centredFramePosition() const;
-  QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, void (TAOLForm::*handler)());
+  QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, QAction* command);
   void emptyResults();
   SearchQuery currentQuery() const;
   // What the walk needs of the window; it may read and reset the search controls.
@@ -260,6 +264,10 @@ class TAOLForm : public QMainWindow {
   bool sizedOnce_ = false;
   bool framed_ = false;
   qint64 lastEvents_ = 0;
+  // The commands offered by a toolbar button only.
+  QAction* decoderCommand_ = nullptr;
+  QAction* gotoCommand_ = nullptr;
+  QAction* infoCommand_ = nullptr;
 };
 
 }  // namespace navilot

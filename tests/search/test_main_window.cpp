@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -493,6 +494,31 @@ TEST_F(MainWindowTest, HelpOpensTheContentsOfNavilotHlp) {
   ASSERT_EQ(ui.helpRequests().size(), 2u);
   EXPECT_EQ(ui.helpRequests()[0].file, "NAVILOT.HLP");
   EXPECT_EQ(ui.helpRequests()[1].topic, help::kContents);
+}
+
+// A command's toolbar button and its menu item are one command: the button is enabled
+// exactly when the item is, and clicking it triggers the item.
+TEST_F(MainWindowTest, ToolbarButtonsAreTheirMenuItemsCommands) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  const std::pair<QToolButton*, QAction*> commands[] = {
+      {w.ExitBtn, w.ExitItem},         {w.PersAddButton, w.PersAddItem}, {w.PersSubButton, w.PersSubItem},
+      {w.PrivClearButton, w.PrivClearItem}, {w.AddButton, w.AddItem},    {w.SubButton, w.SubItem},
+      {w.EditButton, w.EditItem},      {w.NeueAnbButton, w.NeueAnbItem}, {w.HelpButton, w.N2},
+  };
+  for (const auto& [button, item] : commands) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    for (bool enabled : {false, true, false}) {
+      item->setEnabled(enabled);
+      EXPECT_EQ(button->isEnabled(), enabled);
+    }
+    item->setEnabled(true);
+  }
+  QSignalSpy help(w.N2, &QAction::triggered);
+  QTest::mouseClick(w.HelpButton, Qt::LeftButton);
+  EXPECT_EQ(help.count(), 1);
+  EXPECT_EQ(ui.helpRequests().size(), 1u);
 }
 
 // The start makes no dialog; a command makes its dialog the first time and shows the
