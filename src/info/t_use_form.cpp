@@ -41,6 +41,10 @@ TUseForm::TUseForm(QWidget* parent)
   setObjectName(QStringLiteral("UseForm"));
   page::setShownMaximized(*this);
 
+  // Each button runs its own handler, as a click on button n does.
+  constexpr std::array<bool (TUseForm::*)(), aolinfo::kMaxSections> handlers = {
+      &TUseForm::Button1Click, &TUseForm::Button2Click, &TUseForm::Button3Click, &TUseForm::Button4Click,
+      &TUseForm::Button5Click, &TUseForm::Button6Click, &TUseForm::Button7Click};
   auto* rows = new QGridLayout;
   rows->setHorizontalSpacing(kRowSpacing);
   rows->setVerticalSpacing(kRowSpacing);
@@ -55,7 +59,7 @@ TUseForm::TUseForm(QWidget* parent)
     rows->addWidget(label, i, 1);
     Buttons[static_cast<std::size_t>(i)] = b;
     Labels[static_cast<std::size_t>(i)] = label;
-    connect(b, &QToolButton::clicked, this, [this, i] { showSection(i + 1); });
+    connect(b, &QToolButton::clicked, this, handlers[static_cast<std::size_t>(i)]);
   }
   rows->setRowStretch(aolinfo::kMaxSections, 1);
 

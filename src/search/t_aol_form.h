@@ -128,8 +128,6 @@ class TAOLForm : public QMainWindow {
   void Edit1Change();
   void FormActivate(SearchCause cause = SearchCause::Other);
   void ListBox1Click();
-  std::string GetMinKennwort(const std::string& keywords) const { return navilot::GetMinKennwort(keywords); }
-  std::string GetWeitereKennworte(const std::string& keywords) const { return navilot::GetWeitereKennworte(keywords); }
   // Fills `target` with the profile names and selects by `preselect`.
   void CopyPrivCombo(QComboBox& target, const std::string& preselect);
 

@@ -35,14 +35,9 @@ struct Provider {
 };
 
 inline std::string databaseOf(const std::vector<Provider>& providers) {
-  std::vector<std::string> lines = {"[AOL-DATEN]"};
-  for (const auto& p : providers) {
-    for (const std::string& l : {"N:" + p.name, "A:" + p.keywords, "B:" + p.categories, "S:" + p.region,
-                                 "I:" + p.info, std::string("G:"), "P:" + p.profile, std::string()}) {
-      lines.push_back(l);
-    }
-  }
-  return crlf(lines);
+  std::string db = crlf({"[AOL-DATEN]"});
+  for (const auto& p : providers) db += providerRecord(p.name, p.keywords, p.categories, p.region, p.info, "", p.profile);
+  return db;
 }
 
 class EditingTest : public testing::Test {

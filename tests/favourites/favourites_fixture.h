@@ -20,7 +20,7 @@
 namespace navilot::test {
 
 inline std::string record(const std::string& name, const std::string& keywords, const std::string& profile = "") {
-  return crlf({"N:" + name, "A:" + keywords, "B:", "S:D", "I:", "G:", "P:" + profile, ""});
+  return providerRecord(name, keywords, "", "D", "", "", profile);
 }
 
 inline const std::string kDatabaseHeader = crlf({"[AOL-DATEN]"});

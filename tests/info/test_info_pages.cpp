@@ -35,7 +35,7 @@ using test::crlf;
 using Lines = std::vector<std::string>;
 
 std::string record(const std::string& name, const std::string& region, const std::string& profile = "") {
-  return crlf({"N:" + name, "A:" + name, "B:CO", "S:" + region, "I:", "G:", "P:" + profile, ""});
+  return test::providerRecord(name, name, "CO", region, "", "", profile);
 }
 
 // A program directory with a small database and, unless told otherwise, no settings.
