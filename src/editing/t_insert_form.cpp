@@ -12,6 +12,7 @@
 #include "favourites/dialog_parts.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 #include "platform/messages.h"
 
 namespace navilot {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/ansi.h"
+#include "platform/ansi_validator.h"
 
 namespace navilot {
 

@@ -5,6 +5,7 @@
 #include "favourites/dialog_parts.h"
 #include "platform/help.h"
 #include "settings/config.h"
+#include "settings/config_ui.h"
 
 namespace navilot {
 
@@ -50,7 +51,7 @@ void TGotoDlgForm::FormActivate() {
 
 void TGotoDlgForm::OKButtonClick() {
   values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
-  if (!saveConfig(values_)) return;  // the message is shown; the dialog stays open
+  if (!saveConfigOrTell(values_)) return;  // the message is shown; the dialog stays open
   values_.outcome = 0;
   closeForm();
 }

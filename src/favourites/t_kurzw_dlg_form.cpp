@@ -6,6 +6,7 @@
 #include "favourites/profile_list.h"
 #include "platform/help.h"
 #include "settings/config.h"
+#include "settings/config_ui.h"
 
 namespace navilot {
 
@@ -57,7 +58,7 @@ void TKurzwDlgForm::OKButtonClick() {
   // The directory is kept before the export is tried, also when the export then fails,
   // so that the next showing offers it again.
   values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
-  if (!saveConfig(values_)) return;  // the message is shown; the dialog stays open
+  if (!saveConfigOrTell(values_)) return;  // the message is shown; the dialog stays open
   values_.exportProfile = dialog_parts::selectedProfile(*ProfileBox);
   values_.outcome = 0;
   closeForm();

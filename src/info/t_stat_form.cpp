@@ -7,6 +7,7 @@
 #include "info/page_style.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 
 namespace navilot {
 namespace {

@@ -9,6 +9,7 @@
 #include "info/page_style.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
 

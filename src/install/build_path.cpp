@@ -3,29 +3,29 @@
 #include <cctype>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
 #include "platform/ansi.h"
 #include "platform/dos.h"
 
 namespace navilot::install {
 namespace {
 
-bool cannotMakeDirectory() {
-  say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kCannotMakeDirectory), {kCancel});
+bool cannotMakeDirectory(InstallObserver& observer) {
+  observer.ask({dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kCannotMakeDirectory), {Reply::Cancel}});
   return false;
 }
 
 // One level: an existing directory is used only when the user says so.
-bool enterOneLevel(const std::string& name) {
+bool enterOneLevel(const std::string& name, InstallObserver& observer) {
   if (!dos::makeDirectory(name) &&
-      say(dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kDirectoryExists), {kOk, kCancel}) != kOk) {
+      !observer.ask({dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kDirectoryExists),
+                     {Reply::Ok, Reply::Cancel}})) {
     return false;
   }
-  return dos::changeDirectory(name) || cannotMakeDirectory();
+  return dos::changeDirectory(name) || cannotMakeDirectory(observer);
 }
 
 // Several levels: each is made when missing and entered.
-bool enterLevels(const std::string& rest) {
+bool enterLevels(const std::string& rest, InstallObserver& observer) {
   std::size_t start = 0;
   while (start < rest.size()) {
     std::size_t end = rest.find('\\', start);
@@ -34,16 +34,16 @@ bool enterLevels(const std::string& rest) {
     start = end + 1;
     if (name.empty()) continue;
     dos::makeDirectory(name);  // an existing directory is simply used
-    if (!dos::changeDirectory(name)) return cannotMakeDirectory();
+    if (!dos::changeDirectory(name)) return cannotMakeDirectory(observer);
   }
   return true;
 }
 
 }  // namespace
 
-bool BuildPath(const std::string& target) {
+bool BuildPath(const std::string& target, InstallObserver& observer) {
   if (target.size() < 2 || target[1] != ':') {
-    say(dos::Sound::Hand, BoxKind::Error, ansi::fromUtf8(texts::kNoTargetDrive), {kCancel});
+    observer.ask({dos::Sound::Hand, BoxKind::Error, ansi::fromUtf8(texts::kNoTargetDrive), {Reply::Cancel}});
     return false;
   }
   // Every way out goes back to where the installer was, so the follow-on setup is
@@ -69,9 +69,9 @@ bool BuildPath(const std::string& target) {
   const std::string base = target.substr(0, target[2] == '\\' ? 3 : 2);
   std::string rest = target.substr(base.size());
   // A drive that cannot be entered must not leave its directories to the current one.
-  if (!dos::changeDirectory(base)) return cannotMakeDirectory();
+  if (!dos::changeDirectory(base)) return cannotMakeDirectory(observer);
   if (!rest.empty() && rest.back() == '\\') rest.pop_back();
-  return rest.find('\\') == std::string::npos ? enterOneLevel(rest) : enterLevels(rest);
+  return rest.find('\\') == std::string::npos ? enterOneLevel(rest, observer) : enterLevels(rest, observer);
 }
 
 }  // namespace navilot::install

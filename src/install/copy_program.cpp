@@ -1,11 +1,9 @@
-// The copy step: the old INI file goes, the free space is checked, and the listed
-// files are copied (expanded when packed) with the progress window showing.
+#include "install/copy_program.h"
+
+#include <algorithm>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
 #include "install/setup_script.h"
-#include "install/t_cpy_prg.h"
-#include "install/t_install_form.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
@@ -15,6 +13,7 @@ namespace navilot::install {
 namespace {
 
 constexpr int kGaugeStep = 50;
+constexpr int kGaugeFull = 100;
 constexpr std::int64_t kBytesPerKilobyte = 1024;
 
 std::string withBackslash(std::string dir) {
@@ -22,12 +21,13 @@ std::string withBackslash(std::string dir) {
   return dir;
 }
 
-bool enoughSpace(const std::string& target, std::int64_t required) {
+bool enoughSpace(const std::string& target, std::int64_t required, InstallObserver& observer) {
   const char letter = UpCaseAnsi(target.substr(0, 1)).front();
   const std::int64_t free = dos::diskFree(static_cast<unsigned char>(letter) - 64);
   // A drive that does not exist reports -1, which no [SIZE] may pass.
   if (free >= 0 && free >= required) return true;
-  say(dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace) + letter + ":", {kAbort});
+  observer.ask({dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace) + letter + ":",
+                {Reply::Abort}});
   return false;
 }
 
@@ -52,7 +52,7 @@ std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targe
   return result;
 }
 
-void tInstallForm::DeleteIniFile() {
+void DeleteIniFile() {
   const auto name = confinedName(SetupScript::read().lineAfter(kIniFileMarker).value_or(""));
   if (!name) return;
   const std::string path = dos::windowsDirectory() + "\\" + *name;
@@ -62,10 +62,11 @@ void tInstallForm::DeleteIniFile() {
   dos::deleteFile(path);
 }
 
-bool tInstallForm::CopyProgram(std::string sourceDir, std::string targetDir) {
+bool CopyProgram(std::string sourceDir, std::string targetDir, InstallObserver& observer, unsigned char& done) {
   DeleteIniFile();
   std::int64_t copyError = 0;
-  cpyPrg_->setGauge(0);
+  int gauge = 0;
+  observer.resetProgress();
   sourceDir = withBackslash(std::move(sourceDir));
   targetDir = withBackslash(std::move(targetDir));
 
@@ -74,39 +75,34 @@ bool tInstallForm::CopyProgram(std::string sourceDir, std::string targetDir) {
   if (!size) return false;
   // In 64 bits, so that a huge figure cannot wrap around and pass.
   const std::int64_t required = std::int64_t{wholeNumber(*size)} * kBytesPerKilobyte;
-  if (!enoughSpace(targetDir, required)) {
+  if (!enoughSpace(targetDir, required, observer)) {
     done = 0;
     return false;
   }
 
-  cpyPrg_->Label1->clear();
-  cpyPrg_->Label1->show();
-  cpyPrg_->showNow();
+  observer.beginProgress();
   auto files = SetupScript::read().fileList();
   if (!files) {
-    cpyPrg_->hide();
+    observer.endProgress(false);
     return true;
   }
   for (const std::string& name : *files) {
-    cpyPrg_->Label1->setText(ansi::toQString(name));
-    cpyPrg_->paintNow();
+    observer.copying(name);
     // A name that would leave its directory is not copied and counts as a failure.
     const auto confined = confinedName(name);
     const std::int64_t result =
         confined ? CopyOneFile(sourceDir + *confined, targetDir + *confined) : lzexpand::kBadValue;
     if (copyError == 0 && result < 0) copyError = result;
-    cpyPrg_->setGauge(cpyPrg_->gauge() + kGaugeStep);
-    cpyPrg_->paintNow();
+    // The bar stops at its end however many files there are.
+    gauge = std::min(gauge + kGaugeStep, kGaugeFull);
+    observer.progress(gauge);
   }
-  cpyPrg_->setGauge(100);
-  cpyPrg_->Label1->hide();
-  cpyPrg_->paintNow();
-  cpyPrg_->hide();
+  observer.endProgress(true);
 
   if (copyError < 0) {
-    say(dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCopyFailed), {kOk});
+    observer.ask({dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCopyFailed), {Reply::Ok}});
   } else {
-    say(dos::Sound::Default, BoxKind::Information, ansi::fromUtf8(texts::kCopied), {kOk});
+    observer.ask({dos::Sound::Default, BoxKind::Information, ansi::fromUtf8(texts::kCopied), {Reply::Ok}});
     done = 1;
   }
   return true;

@@ -1,10 +1,7 @@
-// The group step: a Program Manager group named by the group field, with one item for
-// each line of the setup script's [ICON] section.
+#include "install/group_file.h"
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
 #include "install/setup_script.h"
-#include "install/t_install_form.h"
 #include "platform/ansi.h"
 #include "platform/dos.h"
 
@@ -34,21 +31,21 @@ struct Closing {
 
 }  // namespace
 
-bool tInstallForm::MakeTheGroupFile() {
-  if (Edit2->text().isEmpty()) {
-    say(dos::Sound::Asterisk, BoxKind::Error,
-        ansi::fromUtf8(texts::kEmptyGroupName) + values_.defaultGroupName + ansi::fromUtf8(texts::kEmptyGroupNameEnd),
-        {kOk});
-    setText(Edit2, values_.defaultGroupName);
+bool MakeTheGroupFile(std::string& group, const std::string& target, const std::string& defaultGroup,
+                      dde::Conversation& client, InstallObserver& observer) {
+  if (group.empty()) {
+    observer.ask({dos::Sound::Asterisk, BoxKind::Error,
+                  ansi::fromUtf8(texts::kEmptyGroupName) + defaultGroup + ansi::fromUtf8(texts::kEmptyGroupNameEnd),
+                  {Reply::Ok}});
+    group = defaultGroup;
   }
-  const std::string group = text(Edit2);
-  DdeClient.open();
-  Closing closing{DdeClient};
-  if (!DdeClient.execute(createGroup(group))) {
-    say(dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCannotMakeGroup), {kOk});
+  client.open();
+  Closing closing{client};
+  if (!client.execute(createGroup(group))) {
+    observer.ask({dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCannotMakeGroup), {Reply::Ok}});
     return false;
   }
-  DdeClient.execute(showGroup(group));
+  client.execute(showGroup(group));
 
   auto entries = SetupScript::read().lineAfter(kEntriesMarker);
   const std::int64_t count = entries ? wholeNumber(*entries) : 1;
@@ -58,8 +55,8 @@ bool tInstallForm::MakeTheGroupFile() {
     // A line not of the form "title, file, index" adds no item but still counts.
     auto item = parseItemLine(line);
     if (!item) continue;
-    const std::string path = collapseBackslashes(text(Edit1) + "\\" + item->fileName);
-    DdeClient.execute(addItem(path, item->title, item->iconIndex));
+    const std::string path = collapseBackslashes(target + "\\" + item->fileName);
+    client.execute(addItem(path, item->title, item->iconIndex));
   }
   return true;
 }

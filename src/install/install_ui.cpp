@@ -1,6 +1,7 @@
 #include "install/install_ui.h"
 
 #include "install/setup_script.h"
+#include "install/t_cpy_prg.h"
 #include "platform/ansi.h"
 
 namespace navilot::install {
@@ -23,6 +24,18 @@ QFont font(const char* family, int pixels, bool bold, bool italic) {
   return f;
 }
 
+messages::Button buttonOf(Reply reply) {
+  switch (reply) {
+    case Reply::Ok:
+      return kOk;
+    case Reply::Cancel:
+      return kCancel;
+    case Reply::Abort:
+      break;
+  }
+  return kAbort;
+}
+
 }  // namespace
 
 messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons) {
@@ -34,6 +47,46 @@ messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, st
   box.defaultButton = buttons.front();
   box.buttons = std::move(buttons);
   return messages::show(box);
+}
+
+bool WindowObserver::ask(const Notice& notice) {
+  std::vector<messages::Button> buttons;
+  for (Reply r : notice.buttons) buttons.push_back(buttonOf(r));
+  const messages::Button first = buttons.front();
+  return say(notice.sound, notice.kind, notice.text, std::move(buttons)) == first;
+}
+
+void WindowObserver::resetProgress() {
+  if (progress_) progress_->setGauge(0);
+}
+
+void WindowObserver::beginProgress() {
+  if (!progress_) return;
+  progress_->Label1->clear();
+  progress_->Label1->show();
+  progress_->showNow();
+}
+
+void WindowObserver::copying(const std::string& name) {
+  if (!progress_) return;
+  progress_->Label1->setText(ansi::toQString(name));
+  progress_->paintNow();
+}
+
+void WindowObserver::progress(int percent) {
+  if (!progress_) return;
+  progress_->setGauge(percent);
+  progress_->paintNow();
+}
+
+void WindowObserver::endProgress(bool ranThrough) {
+  if (!progress_) return;
+  if (ranThrough) {
+    progress_->setGauge(100);
+    progress_->Label1->hide();
+    progress_->paintNow();
+  }
+  progress_->hide();
 }
 
 void conversionError(const std::string& text) {

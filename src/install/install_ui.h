@@ -9,23 +9,40 @@
 #include <string_view>
 #include <vector>
 
+#include "install/observer.h"
 #include "platform/dos.h"
 #include "platform/messages.h"
 
 namespace navilot::install {
+
+class tCpyPrg;
 
 // The installer's buttons: OK "&OK", Cancel "&Abbruch", Abort "Abbruch".
 inline constexpr messages::Button kOk = messages::Button::Ok;
 inline constexpr messages::Button kCancel = messages::Button::CancelAmp;
 inline constexpr messages::Button kAbort = messages::Button::Cancel;
 
-enum class BoxKind { Error, Information };
-
 // Plays `sound`, then shows the box (text in Windows-1252) and returns the answer.
 messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons);
 
 // The platform's box for a value that is not a whole number.
 void conversionError(const std::string& text);
+
+// The installation steps' boxes through `say`, and the copy's progress in `progress`
+// when there is one.
+class WindowObserver final : public InstallObserver {
+ public:
+  explicit WindowObserver(tCpyPrg* progress = nullptr) : progress_(progress) {}
+  bool ask(const Notice& notice) override;
+  void resetProgress() override;
+  void beginProgress() override;
+  void copying(const std::string& name) override;
+  void progress(int percent) override;
+  void endProgress(bool ranThrough) override;
+
+ private:
+  tCpyPrg* progress_;
+};
 
 // A UTF-8 literal of the installer for a widget.
 QString ui(std::string_view utf8);

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   using namespace navilot;
   QApplication app(argc, argv);
   messages::setApplicationTitle(install::ui(install::texts::kApplicationTitle));
+  // A short beep marks every one of the installer's sounds.
+  dos::setSoundOutput(&QApplication::beep);
   // The medium is where the installer lies, whatever the current directory is.
   dos::startOnMedium(QCoreApplication::applicationDirPath().toStdString());
   install::Installer installer;

@@ -4,14 +4,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "install/build_path.h"
+#include "install/copy_program.h"
+#include "install/group_file.h"
 #include "install/install_texts.h"
 #include "install/install_ui.h"
 #include "install/setup_script.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "platform/title_bar.h"
@@ -204,14 +208,25 @@ void tInstallForm::StartButtonClick() {
     return;
   }
   setText(Edit1, UpCaseAnsi(text(Edit1)));
-  if (!BuildPath(text(Edit1))) return;
-  if (!CopyProgram(source, text(Edit1))) {
+  WindowObserver windows(cpyPrg_);
+  if (!BuildPath(text(Edit1), windows)) return;
+  if (!CopyProgram(source, text(Edit1), windows, done)) {
     done = 0;
     return;
   }
-  if (groupSwitch_) MakeTheGroupFile();
+  if (groupSwitch_) makeGroup(windows);
   done = 1;
   dos::startProgram(kFollowOnSetup);
+}
+
+void tInstallForm::makeGroup(InstallObserver& observer) {
+  std::string group = text(Edit2);
+  const std::string typed = group;
+  // Also when the step ends in an error: the name was replaced before it.
+  const auto showUsedName = qScopeGuard([&] {
+    if (group != typed) setText(Edit2, group);
+  });
+  MakeTheGroupFile(group, text(Edit1), values_.defaultGroupName, DdeClient, observer);
 }
 
 void tInstallForm::BackButtonClick() { done = 0; }

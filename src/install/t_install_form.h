@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "install/observer.h"
 #include "platform/dde.h"
 #include "platform/modal.h"
 
@@ -36,9 +37,6 @@ class tInstallForm : public Form {
   void CheckBox3Click();
   void StartButtonClick();
   void BackButtonClick();
-  bool CopyProgram(std::string sourceDir, std::string targetDir);
-  bool MakeTheGroupFile();
-  void DeleteIniFile();
 
   // 1 once an installation pass has completed; read by the start screen.
   unsigned char done = 0;
@@ -60,6 +58,8 @@ class tInstallForm : public Form {
   void buildLayout();
   std::string text(const QLineEdit* edit) const;
   void setText(QLineEdit* edit, const std::string& text);
+  // The group step with the group field's text; the field shows the name it used.
+  void makeGroup(InstallObserver& observer);
   // Runs a button's handler as the boundary that shows file and conversion errors.
   void runHandler(void (tInstallForm::*handler)());
 
@@ -68,9 +68,5 @@ class tInstallForm : public Form {
   unsigned char installSwitch_ = 1;
   unsigned char groupSwitch_ = 1;
 };
-
-// Copies one file, expanding it when packed; the copy's result, negative on failure.
-// The target is made writable again afterwards, whether or not the copy succeeded.
-std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targetPath);
 
 }  // namespace navilot::install

@@ -5,7 +5,6 @@
 // UTF-8 source literals for the program's own constant texts.
 
 #include <QString>
-#include <QValidator>
 #include <string>
 #include <string_view>
 
@@ -31,11 +30,5 @@ bool representable(QChar c);
 // the letters of the code page are upper-cased, so Müller is MÜLLER and café is CAFÉ.
 bool sameFileName(std::string_view utf8a, std::string_view utf8b);
 
-// Accepts only characters of the code page, so what the user sees is what is stored.
-class AnsiValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override;
-};
 
 }  // namespace navilot::ansi

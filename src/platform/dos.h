@@ -115,6 +115,9 @@ void startOnMedium(const std::string& hostDir);
 // The system sounds, by the old MessageBeep types.
 enum class Sound { Default, Asterisk, Exclamation, Hand, Question };
 void messageBeep(Sound sound);
+// How a sound is played: the desktop's beep, which the program's windows hand in, since
+// the desktop has no sound per message type. Until then sounds are silent.
+void setSoundOutput(std::function<void()> beep);
 // Test seam: with a recorder set, sounds are recorded instead of played.
 void setSoundRecorder(std::function<void(Sound)> recorder);
 

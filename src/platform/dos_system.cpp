@@ -1,7 +1,6 @@
 // The system services of the old platform that the installer uses: the Windows
 // directory, its own place on the medium, system sounds and starting programs.
 
-#include <QApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -19,6 +18,11 @@ constexpr const char* kOwnProgramName = "INSTALL.EXE";
 std::function<void(Sound)>& soundRecorder() {
   static std::function<void(Sound)> r;
   return r;
+}
+
+std::function<void()>& soundOutput() {
+  static std::function<void()> beep;
+  return beep;
 }
 
 using Starter = std::function<void(const std::string&, const std::vector<std::string>&)>;
@@ -77,9 +81,10 @@ void messageBeep(Sound sound) {
     soundRecorder()(sound);
     return;
   }
-  // The desktop has no sound per message type; a short beep marks each of them.
-  QApplication::beep();
+  if (soundOutput()) soundOutput()();
 }
+
+void setSoundOutput(std::function<void()> beep) { soundOutput() = std::move(beep); }
 
 void setSoundRecorder(std::function<void(Sound)> recorder) { soundRecorder() = std::move(recorder); }
 

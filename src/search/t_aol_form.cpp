@@ -25,6 +25,7 @@
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -33,6 +34,7 @@
 #include "platform/fonts.h"
 #include "search/result_model.h"
 #include "settings/config.h"
+#include "settings/config_ui.h"
 #include "settings/t_change_dec_form.h"
 
 namespace navilot {
@@ -399,7 +401,7 @@ bool TAOLForm::WriteAnbieter() {
   }
 }
 
-bool TAOLForm::WriteConfig() { return saveConfig(values_); }
+bool TAOLForm::WriteConfig() { return saveConfigOrTell(values_); }
 
 void TAOLForm::Datenbankspeichern1Click() {
   if (databaseMayBeWritten() && !WriteAnbieter()) return;

@@ -2,7 +2,6 @@
 
 #include "platform/ansi.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
 #include "platform/profile.h"
@@ -36,14 +35,13 @@ std::string cannotWriteMessage(const std::string& path) { return "Kann nicht nac
 
 namespace navilot {
 
-bool saveConfig(const ProgramValues& values) {
+std::optional<std::string> saveConfig(const ProgramValues& values) {
   const std::string path = program_dir::file(kConfigFileName);
   try {
     WriteConfig(path, values);
-    return true;
+    return std::nullopt;
   } catch (const IoError&) {
-    messages::error(cannotWriteMessage(path));
-    return false;
+    return cannotWriteMessage(path);
   }
 }
 

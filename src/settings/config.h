@@ -3,6 +3,7 @@
 // NVCONFIG.INI beside the program: section "KONFIGURATION" with the AOL client
 // directory ("Decoderverzeichnis") and the welcome-page switch ("Splash-Anzeige").
 
+#include <optional>
 #include <string>
 
 #include "database/program_values.h"
@@ -22,9 +23,9 @@ void ConfigRead(const std::string& path, ProgramValues& values);
 // Throws IoError; the file then stays as it was.
 void WriteConfig(const std::string& path, const ProgramValues& values);
 
-// Writes NVCONFIG.INI from `values`; when that fails, shows "Kann nicht nach %s
-// schreiben" and returns false.
-bool saveConfig(const ProgramValues& values);
+// Writes NVCONFIG.INI from `values`. When that fails the file stays as it was, and the
+// answer is what the user is told: "Kann nicht nach %s schreiben".
+std::optional<std::string> saveConfig(const ProgramValues& values);
 
 // "Kann nicht nach %s schreiben" with the file's host path, as a Windows-1252 text.
 std::string cannotWriteMessage(const std::string& path);

@@ -8,7 +8,9 @@
 
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "platform/ansi_validator.h"
 #include "settings/config.h"
+#include "settings/config_ui.h"
 
 namespace navilot {
 namespace {
@@ -90,7 +92,7 @@ void TChangeDecForm::OKButtonClick() {
   values_.clientDirectory = ansi::fromQString(NewDirEdit->text());
   // A refused write has shown its message; the dialog then stays open, and the new
   // directory is in use already.
-  if (!saveConfig(values_)) return;
+  if (!saveConfigOrTell(values_)) return;
   closeForm();
 }
 

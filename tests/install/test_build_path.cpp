@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "install/build_path.h"
+#include "install/install_ui.h"
 #include "install/install_world.h"
 #include "support/scripted_ui.h"
 
@@ -37,7 +38,8 @@ TEST_P(BuildPathCase, MakesTheTargetAndSetsTheDirectoryBack) {
   {
     navilot::test::ScriptedUi ui;
     for (Button b : c.answers) ui.answer(b);
-    EXPECT_EQ(BuildPath(c.target), c.result);
+    WindowObserver windows;
+    EXPECT_EQ(BuildPath(c.target, windows), c.result);
     std::vector<std::string> texts;
     for (const auto& b : ui.boxes()) texts.push_back(b.text.toStdString());
     EXPECT_EQ(texts, std::vector<std::string>(c.boxes.begin(), c.boxes.end()));
@@ -81,11 +83,12 @@ TEST(BuildPathSounds, EachMessageHasItsSound) {
   world.mkdir("c/NEU");
   navilot::test::ScriptedUi ui;
   ui.answer(Button::CancelAmp);
-  BuildPath("NEU");
-  BuildPath("C:\\NEU");
+  WindowObserver windows;
+  BuildPath("NEU", windows);
+  BuildPath("C:\\NEU", windows);
   world.write("c/F", "");
   ui.answer(Button::Ok);
-  BuildPath("C:\\F");
+  BuildPath("C:\\F", windows);
   EXPECT_EQ(world.sounds(), (std::vector<dos::Sound>{dos::Sound::Hand, dos::Sound::Exclamation, dos::Sound::Exclamation,
                                                       dos::Sound::Asterisk}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ansi.h"
+#include "platform/ansi_validator.h"
 #include "platform/dos.h"
 #include "platform/profile.h"
 #include "platform/program_dir.h"

@@ -8,6 +8,7 @@
 #include "platform/ansi.h"
 #include "platform/text_file.h"
 #include "settings/config.h"
+#include "settings/config_ui.h"
 #include "settings/t_change_dec_form.h"
 #include "support/save_faults.h"
 #include "support/scripted_ui.h"
@@ -68,7 +69,7 @@ TEST(Config, FailedSaveShowsThePathAndKeepsTheFile) {
     ProgramValues v;
     v.clientDirectory = "new";
     faults::arm(fault.step, fault.nth, fault.err);
-    EXPECT_FALSE(saveConfig(v)) << fault;
+    EXPECT_FALSE(saveConfigOrTell(v)) << fault;
     faults::reset();
     ASSERT_EQ(ui.boxes().size(), 1u) << fault;
     EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Fehler");

@@ -1,0 +1,14 @@
+#include "settings/config_ui.h"
+
+#include "platform/messages.h"
+#include "settings/config.h"
+
+namespace navilot {
+
+bool saveConfigOrTell(const ProgramValues& values) {
+  const auto failure = saveConfig(values);
+  if (failure) messages::error(*failure);
+  return !failure;
+}
+
+}  // namespace navilot
