@@ -30,5 +30,4 @@ bool representable(QChar c);
 // the letters of the code page are upper-cased, so Müller is MÜLLER and café is CAFÉ.
 bool sameFileName(std::string_view utf8a, std::string_view utf8b);
 
-
 }  // namespace navilot::ansi
