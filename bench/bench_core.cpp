@@ -21,6 +21,7 @@
 
 #include "bench/bench_common.h"
 #include "database/import_file.h"
+#include "database/keywords.h"
 #include "platform/text_file.h"
 #include "search/search_walk.h"
 

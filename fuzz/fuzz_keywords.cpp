@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/keywords.h"
 #include "database/membership.h"
 #include "database/profile_field.h"
 #include "fuzz_support.h"

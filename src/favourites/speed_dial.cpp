@@ -1,5 +1,6 @@
 #include "favourites/speed_dial.h"
 
+#include "database/keywords.h"
 #include "database/profile_field.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
@@ -14,6 +15,12 @@ std::vector<int> profileExportRows(const ProviderTable& table, const std::string
     if (isProfileMember(row[kProfile], profile)) rows.push_back(r);
   }
   return rows;
+}
+
+std::vector<int> providerExportRows(const ProviderTable& table, int row) {
+  if (row < 0 || row >= table.rowCount()) return {};
+  if (table.field(row, kName).empty() || table.field(row, kKeywords).empty()) return {};
+  return {row};
 }
 
 std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places) {
@@ -45,6 +52,13 @@ bool writeSpeedDial(const std::string& clientDirectory, const std::vector<SpeedD
   for (const std::string& line : speedDialLines(places)) out->writeLine(line);
   out->commit();
   return true;
+}
+
+bool writeSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows) {
+  std::vector<SpeedDialPlace> places;
+  places.reserve(rows.size());
+  for (int r : rows) places.push_back({table.field(r, kName), GetMinKennwort(table.field(r, kKeywords))});
+  return writeSpeedDial(clientDirectory, places);
 }
 
 }  // namespace navilot

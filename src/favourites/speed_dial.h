@@ -23,6 +23,9 @@ struct SpeedDialPlace {
 // The rows of a profile export, in table order: the members of `profile` (whole
 // names) that have both a name and keywords.
 std::vector<int> profileExportRows(const ProviderTable& table, const std::string& profile);
+// The rows of a provider's export: `row` when it is a row of the table with both a
+// name and keywords, else none.
+std::vector<int> providerExportRows(const ProviderTable& table, int row);
 
 // The file's lines, without line ends.
 std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places);
@@ -36,5 +39,8 @@ std::optional<std::string> speedDialPath(const std::string& clientDirectory);
 // cannot be created there (no such drive or directory, no right to write); throws
 // IoError when writing fails after that, and the previous file then stays as it was.
 bool writeSpeedDial(const std::string& clientDirectory, const std::vector<SpeedDialPlace>& places);
+// The same with a place for each of `rows`: the provider's name and its shortest
+// keyword.
+bool writeSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows);
 
 }  // namespace navilot

@@ -62,11 +62,6 @@ class PreparedQuery {
 // needle occurs nowhere.
 bool containsFolded(std::string_view haystack, std::string_view foldedNeedle);
 
-// The shortest keyword of a keywords text; the first of equally short ones.
-std::string GetMinKennwort(std::string_view keywords);
-// The keywords other than the shortest, joined by "; ", leading blanks removed.
-std::string GetWeitereKennworte(std::string_view keywords);
-
 // The result line: the first 46 bytes of the name, blanks to 50, the shortest keyword.
 std::string resultLine(const ProviderRow& row);
 

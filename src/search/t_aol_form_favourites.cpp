@@ -40,6 +40,14 @@ void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
 
 std::uint8_t outcomeOf(bool written) { return written ? 1 : 0; }
 
+// Writes goto.ini with the places of `rows` and says how that went.
+bool exportSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows,
+                     const char* notCreated, const char* exported) {
+  const bool written = writeSpeedDial(clientDirectory, table, rows);
+  inform(written ? exported : notCreated);
+  return written;
+}
+
 }  // namespace
 
 void TAOLForm::PersAddButtonClick() {
@@ -81,32 +89,15 @@ void TAOLForm::PrivClearButtonClick() {
 }
 
 bool TAOLForm::MakeKurzwVerz(const std::string& profile) {
-  std::vector<SpeedDialPlace> places;
-  for (int r : profileExportRows(table_, profile)) {
-    places.push_back({table_.field(r, kName), GetMinKennwort(table_.field(r, kKeywords))});
-  }
-  if (!writeSpeedDial(values_.clientDirectory, places)) {
-    inform(kProfileFileNotCreated);
-    return false;
-  }
-  inform(kProfileExported);
-  return true;
+  return exportSpeedDial(values_.clientDirectory, table_, profileExportRows(table_, profile), kProfileFileNotCreated,
+                         kProfileExported);
 }
 
 bool TAOLForm::MakeGotoVerz() {
-  std::vector<SpeedDialPlace> places;
-  const int row = selectedRowByRowList();
-  if (row >= 0 && row < table_.rowCount() && !table_.field(row, kName).empty() &&
-      !table_.field(row, kKeywords).empty()) {
-    places.push_back({table_.field(row, kName), GetMinKennwort(table_.field(row, kKeywords))});
-  }
-  if (!writeSpeedDial(values_.clientDirectory, places)) {
-    inform(kProviderFileNotCreated);
-    return false;
-  }
-  inform(kProviderExported);
-  return true;
+  return exportSpeedDial(values_.clientDirectory, table_, providerExportRows(table_, selectedRowByRowList()),
+                         kProviderFileNotCreated, kProviderExported);
 }
+
 
 void TAOLForm::DecoderButtonClick() {
   try {

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "database/keywords.h"
 #include "database/vocabularies.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"

@@ -52,6 +52,19 @@ TEST(ProfileExportRows, MembersByWholeNameWithNameAndKeywordsInTableOrder) {
   EXPECT_TRUE(profileExportRows(table, "").empty());
 }
 
+TEST(ProviderExportRows, TheRowAloneWhenItHasNameAndKeywords) {
+  const ProviderTable table = tableOf({{"Zeitung", "ZEIT", ""}, {"Ohne Kennwort", "", ""}, {"", "OHNENAME", ""}});
+  const struct {
+    const char* what;
+    int row;
+    std::vector<int> expected;
+  } cases[] = {
+      {"name and keywords", 0, {0}}, {"no keywords", 1, {}}, {"no name", 2, {}},
+      {"no selection", -1, {}},      {"past the table", 3, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(providerExportRows(table, c.row), c.expected) << c.what;
+}
+
 // A drive C: and a host directory in temporary folders, and no drive map of the user.
 class SpeedDialFile : public ::testing::Test {
  protected:
@@ -99,6 +112,15 @@ TEST_F(SpeedDialFile, DosDirectoryReplacesTheClientsFileWhateverItsCase) {
   ASSERT_TRUE(writeSpeedDial("C:\\AOL25i", places_));
   EXPECT_EQ(readWholeFile(onDrive("aol25I/GOTO.INI")), written_);
   EXPECT_EQ(filesIn(onDrive("aol25I")), (std::vector<std::string>{"GOTO.INI"}));
+}
+
+TEST_F(SpeedDialFile, RowsBecomeTheirNamesAndShortestKeywords) {
+  makeDir("AOL");
+  const ProviderTable table = tableOf({{"Zeitung", "ZEITUNG;ZEIT", ""}, {"Bahn", "BAHN", ""}, {"ZDF online", "ZDF", ""}});
+  ASSERT_TRUE(writeSpeedDial("C:\\AOL", table, {2, 0}));
+  EXPECT_EQ(readWholeFile(onDrive("AOL/goto.ini")),
+            crlf({"[WAOLGOTO]", "GOTO1=ZDF online", "KEYWORD1=ZDF", "GOTO2=Zeitung", "KEYWORD2=ZEIT"}));
+  EXPECT_FALSE(writeSpeedDial("C:\\FEHLT", table, {0}));
 }
 
 TEST_F(SpeedDialFile, DirectoryForms) {
