@@ -9,11 +9,9 @@
 #include <algorithm>
 
 #include "database/vocabularies.h"
-#include "favourites/dialog_parts.h"
 #include "platform/ansi.h"
-#include "platform/code_page.h"
-#include "platform/ansi_validator.h"
 #include "platform/messages.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -27,43 +25,27 @@ constexpr int kCategoryColumns = 3;
 constexpr int kCategoryGap = 12;
 constexpr int kCategoryLeading = 4;
 constexpr int kGridSpacing = 5;
+constexpr double kHeadingScale = 1.2;
+const QMargins kStripMargins(7, 5, 7, 5);
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The labels are raised panels with right-aligned text that show their hint.
 QLabel* labelPanel(const char* caption, const char* hint, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(text(caption), parent);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Raised);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setMargin(3);
-  label->setFixedWidth(kLabelWidth);
-  label->setToolTip(text(hint));
-  label->setBuddy(buddy);
-  QString name = text(caption);
-  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-  buddy->setAccessibleName(name);
-  buddy->setAccessibleDescription(text(hint));
-  return label;
+  return kit::labelPanel(text(caption), buddy, kLabelWidth, parent, text(hint));
 }
 
 QLineEdit* ansiEdit(QWidget* parent, const char* objectName) {
-  auto* edit = new QLineEdit(parent);
+  QLineEdit* edit = kit::codePageEdit(parent);
   edit->setObjectName(QString::fromLatin1(objectName));
-  edit->setMaxLength(static_cast<int>(kMaxText));
-  edit->setValidator(new ansi::AnsiValidator(edit));
   return edit;
 }
 
-QToolButton* toolbarButton(const char* caption, const char* icon, const char* accessible, QWidget* parent) {
-  auto* b = new QToolButton(parent);
-  b->setText(text(caption));
-  b->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
-  b->setIconSize(QSize(24, 24));
-  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  b->setMinimumHeight(34);
+// The form's own tool strip takes no focus: Tab stays among the fields.
+QToolButton* stripButton(const char* caption, const char* icon, const char* objectName) {
+  QToolButton* b = kit::toolButton(text(caption), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)), nullptr);
+  b->setObjectName(QString::fromLatin1(objectName));
   b->setFocusPolicy(Qt::NoFocus);
-  b->setAccessibleName(text(accessible));
   return b;
 }
 
@@ -79,26 +61,13 @@ TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regi
 }
 
 void TInsertForm::buildControls() {
-  auto* speedPanel = new QFrame(this);
+  AbortButton = stripButton("&Zurück", "back", "AbortButton");
+  SpeedButton2 = stripButton("&Speichern", "save", "SpeedButton2");
+  QFrame* speedPanel = kit::toolStrip(this, {AbortButton, SpeedButton2}, kStripMargins);
   speedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-  speedPanel->setFrameShape(QFrame::StyledPanel);
-  speedPanel->setFrameShadow(QFrame::Raised);
-  AbortButton = toolbarButton("&Zurück", "back", "Zurück", speedPanel);
-  AbortButton->setObjectName(QStringLiteral("AbortButton"));
-  SpeedButton2 = toolbarButton("&Speichern", "save", "Speichern", speedPanel);
-  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  auto* toolbar = new QHBoxLayout(speedPanel);
-  toolbar->setContentsMargins(7, 5, 7, 5);
-  toolbar->addWidget(AbortButton);
-  toolbar->addWidget(SpeedButton2);
-  toolbar->addStretch();
 
-  Label2 = new QLabel(this);
+  Label2 = kit::scaledLabel(QString(), this, kHeadingScale, true);
   Label2->setObjectName(QStringLiteral("Label2"));
-  QFont headingFont = Label2->font();
-  headingFont.setBold(true);
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
-  Label2->setFont(headingFont);
 
   EdName = ansiEdit(this, "EdName");
   QFont bold = EdName->font();
@@ -114,10 +83,8 @@ void TInsertForm::buildControls() {
   EdKennwort->setSelectionMode(QAbstractItemView::SingleSelection);
   EdKennwort->setFixedSize(kListWidth, kKeywordListHeight);
 
-  KennwortPlusEdit = new QLineEdit(this);
+  KennwortPlusEdit = kit::upperCaseEdit(this);
   KennwortPlusEdit->setObjectName(QStringLiteral("KennwortPlusEdit"));
-  KennwortPlusEdit->setMaxLength(static_cast<int>(kMaxText));
-  KennwortPlusEdit->setValidator(new UpperCaseValidator(KennwortPlusEdit));
   KennwortPlusEdit->setAccessibleName(QStringLiteral("Neues Kennwort"));
   KennwortPlusEdit->setFixedWidth(kListWidth);
 

@@ -1,7 +1,5 @@
 #include "favourites/t_del_priv_form.h"
 
-#include <QVBoxLayout>
-
 #include "database/profile_field.h"
 #include "platform/messages.h"
 
@@ -9,8 +7,8 @@ namespace navilot {
 
 TDelPrivForm::TDelPrivForm(ProviderTable& table, ProfileList& profiles, ProgramValues& values,
                            ProfileComboFiller copyPrivCombo, QWidget* parent)
-    : Form(parent),
-      ProfileBox(dialog_parts::profileList(this)),
+    : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
+      ProfileBox(kit::choiceList(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       table_(table),
@@ -19,8 +17,7 @@ TDelPrivForm::TDelPrivForm(ProviderTable& table, ProfileList& profiles, ProgramV
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("DelPrivForm"));
-  dialog_parts::layOutProfileChoice(*this, QStringLiteral("Auswahl des zu löschenden Profils:"), ProfileBox, OKButton,
-                                    CancelButton);
+  kit::layOutChoice(*this, QStringLiteral("Auswahl des zu löschenden Profils:"), ProfileBox, OKButton, CancelButton);
   setCancelButton(CancelButton);
 
   connect(OKButton, &QPushButton::clicked, this, &TDelPrivForm::OKButtonClick);
@@ -41,22 +38,16 @@ void TDelPrivForm::clearProfile(const std::string& name) {
 }
 
 void TDelPrivForm::OKButtonClick() {
-  const std::string name = dialog_parts::selectedProfile(*ProfileBox);
-  if (messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
-                                ansi::fromUtf8(" gelöscht werden sollen?"))) {
-    values_.outcome = 0;
-    clearProfile(name);
-  } else {
-    values_.outcome = 1;
+  const std::string name = kit::chosenText(*ProfileBox);
+  if (!messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
+                                 ansi::fromUtf8(" gelöscht werden sollen?"))) {
+    closeCancelled();
+    return;
   }
-  closeForm();
+  clearProfile(name);
+  closeConfirmed();
 }
 
-void TDelPrivForm::CancelButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
-
-void TDelPrivForm::FormCloseCommand() { values_.outcome = 1; }
+void TDelPrivForm::CancelButtonClick() { closeCancelled(); }
 
 }  // namespace navilot

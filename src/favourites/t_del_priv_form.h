@@ -7,13 +7,13 @@
 
 #include "database/program_values.h"
 #include "database/provider_table.h"
-#include "favourites/dialog_parts.h"
+#include "favourites/profile_choice_ui.h"
 #include "favourites/profile_list.h"
-#include "platform/modal.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 
-class TDelPrivForm : public Form {
+class TDelPrivForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:
@@ -27,9 +27,6 @@ class TDelPrivForm : public Form {
   QComboBox* ProfileBox;  // "Auswahl des zu löschenden Profils:"
   QPushButton* OKButton;
   QPushButton* CancelButton;
-
- protected:
-  void FormCloseCommand() override;
 
  private:
   void clearProfile(const std::string& name);

@@ -1,22 +1,19 @@
 #include "favourites/t_fast_kurzw_dlg_form.h"
 
-#include <QVBoxLayout>
-
 #include "favourites/profile_list.h"
 
 namespace navilot {
 
 TFastKurzwDlgForm::TFastKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivCombo, QWidget* parent)
-    : Form(parent),
-      ProfileBox(dialog_parts::profileList(this)),
+    : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
+      ProfileBox(kit::choiceList(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       values_(values),
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("FastKurzwDlgForm"));
-  dialog_parts::layOutProfileChoice(*this, QStringLiteral("Auswahl des Kurzwahlprofils:"), ProfileBox, OKButton,
-                                    CancelButton);
+  kit::layOutChoice(*this, QStringLiteral("Auswahl des Kurzwahlprofils:"), ProfileBox, OKButton, CancelButton);
   setCancelButton(CancelButton);
 
   connect(OKButton, &QPushButton::clicked, this, &TFastKurzwDlgForm::OKButtonClick);
@@ -29,16 +26,10 @@ void TFastKurzwDlgForm::FormActivate() {
 }
 
 void TFastKurzwDlgForm::OKButtonClick() {
-  values_.exportProfile = dialog_parts::selectedProfile(*ProfileBox);
-  values_.outcome = 0;
-  closeForm();
+  values_.exportProfile = kit::chosenText(*ProfileBox);
+  closeConfirmed();
 }
 
-void TFastKurzwDlgForm::CancelButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
-
-void TFastKurzwDlgForm::FormCloseCommand() { values_.outcome = 1; }
+void TFastKurzwDlgForm::CancelButtonClick() { closeCancelled(); }
 
 }  // namespace navilot

@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "database/program_values.h"
-#include "favourites/dialog_parts.h"
-#include "platform/modal.h"
+#include "favourites/profile_choice_ui.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 
-class TFastKurzwDlgForm : public Form {
+class TFastKurzwDlgForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:
@@ -25,9 +25,6 @@ class TFastKurzwDlgForm : public Form {
   QComboBox* ProfileBox;  // "Auswahl des Kurzwahlprofils:"
   QPushButton* OKButton;
   QPushButton* CancelButton;
-
- protected:
-  void FormCloseCommand() override;
 
  private:
   ProgramValues& values_;

@@ -1,8 +1,5 @@
 #include "favourites/t_goto_dlg_form.h"
 
-#include <QVBoxLayout>
-
-#include "favourites/dialog_parts.h"
 #include "platform/help.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
@@ -12,8 +9,8 @@ namespace navilot {
 constexpr int kGotoHelpTopic = 2;
 
 TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
-    : Form(parent),
-      DirectoryEdit(dialog_parts::textEdit(this)),
+    : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
+      DirectoryEdit(kit::codePageEdit(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
@@ -21,7 +18,7 @@ TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("GotoDlgForm"));
 
-  QFrame* panel = dialog_parts::infoPanel(
+  QFrame* panel = kit::infoPanel(
       this,
       QStringLiteral("Momentan selektierten (blau markierten) Anbieter in die Kurzwahl-Liste des AOL-Clients "
                      "übernehmen"),
@@ -33,11 +30,11 @@ TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
        QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
 
   auto* row = new QHBoxLayout;
-  row->addWidget(dialog_parts::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit));
+  row->addWidget(kit::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit));
   row->addWidget(DirectoryEdit, 1);
 
   setCancelButton(CancelButton);
-  dialog_parts::layOutDialog(*this, panel, row, {OKButton, CancelButton, HelpButton});
+  kit::layOutDialog(*this, panel, row, {OKButton, CancelButton, HelpButton});
 
   connect(OKButton, &QPushButton::clicked, this, &TGotoDlgForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TGotoDlgForm::CancelButtonClick);
@@ -52,17 +49,11 @@ void TGotoDlgForm::FormActivate() {
 void TGotoDlgForm::OKButtonClick() {
   values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
   if (!saveConfigOrTell(values_)) return;  // the message is shown; the dialog stays open
-  values_.outcome = 0;
-  closeForm();
+  closeConfirmed();
 }
 
-void TGotoDlgForm::CancelButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
+void TGotoDlgForm::CancelButtonClick() { closeCancelled(); }
 
 void TGotoDlgForm::HelpButtonClick() { help::showTopic(kGotoHelpTopic); }
-
-void TGotoDlgForm::FormCloseCommand() { values_.outcome = 1; }
 
 }  // namespace navilot

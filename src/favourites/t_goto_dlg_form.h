@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "database/program_values.h"
-#include "platform/modal.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 
-class TGotoDlgForm : public Form {
+class TGotoDlgForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:
@@ -26,9 +26,6 @@ class TGotoDlgForm : public Form {
   QPushButton* OKButton;
   QPushButton* CancelButton;
   QPushButton* HelpButton;
-
- protected:
-  void FormCloseCommand() override;
 
  private:
   ProgramValues& values_;

@@ -1,7 +1,6 @@
 #include "favourites/t_kurzw_dlg_form.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "favourites/profile_list.h"
 #include "platform/help.h"
@@ -13,9 +12,9 @@ namespace navilot {
 constexpr int kKurzwHelpTopic = 1;
 
 TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivCombo, QWidget* parent)
-    : Form(parent),
-      ProfileBox(dialog_parts::profileList(this)),
-      DirectoryEdit(dialog_parts::textEdit(this)),
+    : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
+      ProfileBox(kit::choiceList(this)),
+      DirectoryEdit(kit::codePageEdit(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
@@ -24,7 +23,7 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("KurzwDlgForm"));
 
-  QFrame* panel = dialog_parts::infoPanel(
+  QFrame* panel = kit::infoPanel(
       this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
       {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
                       "AOL-Clients übernehmen."),
@@ -34,14 +33,14 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
        QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
 
   auto* fields = new QGridLayout;
-  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);
   fields->addWidget(ProfileBox, 0, 1);
-  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit), 1, 0);
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit), 1, 0);
   fields->addWidget(DirectoryEdit, 1, 1);
   fields->setColumnStretch(1, 1);
 
   setCancelButton(CancelButton);
-  dialog_parts::layOutDialog(*this, panel, fields, {OKButton, CancelButton, HelpButton});
+  kit::layOutDialog(*this, panel, fields, {OKButton, CancelButton, HelpButton});
 
   connect(OKButton, &QPushButton::clicked, this, &TKurzwDlgForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TKurzwDlgForm::CancelButtonClick);
@@ -59,18 +58,12 @@ void TKurzwDlgForm::OKButtonClick() {
   // so that the next showing offers it again.
   values_.clientDirectory = ansi::fromQString(DirectoryEdit->text());
   if (!saveConfigOrTell(values_)) return;  // the message is shown; the dialog stays open
-  values_.exportProfile = dialog_parts::selectedProfile(*ProfileBox);
-  values_.outcome = 0;
-  closeForm();
+  values_.exportProfile = kit::chosenText(*ProfileBox);
+  closeConfirmed();
 }
 
-void TKurzwDlgForm::CancelButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
+void TKurzwDlgForm::CancelButtonClick() { closeCancelled(); }
 
 void TKurzwDlgForm::HelpButtonClick() { help::showTopic(kKurzwHelpTopic); }
-
-void TKurzwDlgForm::FormCloseCommand() { values_.outcome = 1; }
 
 }  // namespace navilot

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "database/program_values.h"
-#include "favourites/dialog_parts.h"
-#include "platform/modal.h"
+#include "favourites/profile_choice_ui.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 
-class TKurzwDlgForm : public Form {
+class TKurzwDlgForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:
@@ -29,9 +29,6 @@ class TKurzwDlgForm : public Form {
   QPushButton* OKButton;
   QPushButton* CancelButton;
   QPushButton* HelpButton;
-
- protected:
-  void FormCloseCommand() override;
 
  private:
   ProgramValues& values_;

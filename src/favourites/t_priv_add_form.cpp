@@ -1,7 +1,6 @@
 #include "favourites/t_priv_add_form.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "database/profile_field.h"
 #include "platform/code_page.h"
@@ -12,8 +11,8 @@ namespace navilot {
 TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileComboFiller copyPrivCombo,
                            QWidget* parent)
     : Form(parent),
-      PrivFavName(dialog_parts::textEdit(this)),
-      PrivFavList(dialog_parts::profileList(this)),
+      PrivFavName(kit::upperCaseEdit(this)),
+      PrivFavList(kit::choiceList(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       table_(table),
@@ -23,9 +22,8 @@ TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileC
   setObjectName(QStringLiteral("PrivAddForm"));
   PrivFavName->setObjectName(QStringLiteral("PrivFavName"));
   PrivFavList->setObjectName(QStringLiteral("PrivFavList"));
-  PrivFavName->setValidator(new UpperCaseValidator(PrivFavName));
 
-  QFrame* panel = dialog_parts::infoPanel(
+  QFrame* panel = kit::infoPanel(
       this, QStringLiteral("Anbieter zu den Privaten Favoriten hinzufügen"),
       {QStringLiteral("Mit dieser Funktion können Sie den momentan ausgewählten Anbieter zu den privaten "
                       "Favoriten hinzufügen."),
@@ -33,22 +31,16 @@ TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileC
                       "(z.B. STANDARD, FOREN, MAKROS, TAEGLICH, AUTO, FINANZEN,  etc.)")});
 
   auto* fields = new QGridLayout;
-  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Profil/Kategorie privater Favoriten:"), PrivFavName),
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Profil/Kategorie privater Favoriten:"), PrivFavName),
                     0, 0);
   fields->addWidget(PrivFavName, 0, 1);
-  fields->addWidget(dialog_parts::labelFor(this, QStringLiteral("Vorhandende Profile priv. Favoriten:"), PrivFavList),
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Vorhandende Profile priv. Favoriten:"), PrivFavList),
                     1, 0);
   fields->addWidget(PrivFavList, 1, 1);
   fields->setColumnStretch(1, 1);
 
-  OKButton->setDefault(true);
   setCancelButton(CancelButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(fields);
-  layout->addLayout(dialog_parts::buttonRow({OKButton, CancelButton}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  kit::layOutDialog(*this, panel, fields, {OKButton, CancelButton}, 0);
 
   connect(OKButton, &QPushButton::clicked, this, &TPrivAddForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TPrivAddForm::CancelButtonClick);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "database/provider_table.h"
-#include "favourites/dialog_parts.h"
+#include "favourites/profile_choice_ui.h"
 #include "favourites/profile_list.h"
-#include "platform/modal.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 

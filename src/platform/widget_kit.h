@@ -1,0 +1,139 @@
+#pragma once
+
+// The parts the windows of both programs build alike: labels, edit fields, buttons,
+// panels and the layout of a small dialog, and a dialog that closes with an outcome for
+// the command that showed it. A window builds such a part here, so that it looks and
+// behaves the same wherever it appears.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/ansi.h"
+#include "platform/ansi_validator.h"
+#include "platform/modal.h"
+
+namespace navilot {
+
+// Accepts what `AnsiValidator` accepts and turns letters into capitals. By default every
+// letter whose capital is a character of the code page becomes that capital before the
+// text is checked; with a folding of the code page's bytes the checked text is folded by
+// it instead.
+class UpperCaseValidator : public ansi::AnsiValidator {
+ public:
+  using Folding = std::string (*)(std::string_view);
+  explicit UpperCaseValidator(QObject* parent, Folding folding = nullptr)
+      : ansi::AnsiValidator(parent), folding_(folding) {}
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  Folding folding_;
+};
+
+namespace kit {
+
+// What a dialog leaves in the program-wide values for the command that showed it.
+inline constexpr std::uint8_t kConfirmed = 0;
+inline constexpr std::uint8_t kCancelled = 1;
+
+// Width of a dialog's explanations, so they wrap into a panel of a readable measure.
+inline constexpr int kTextWidth = 440;
+// The room between a dialog's fields and its row of buttons.
+inline constexpr int kButtonGap = 8;
+
+// A dialog that closes with an outcome: confirmed by its OK, cancelled by its cancel
+// button and, where it says so, by its close box.
+class OutcomeForm : public Form {
+  Q_OBJECT
+
+ public:
+  enum class CloseBox { Cancels, LeavesOutcome };
+  OutcomeForm(std::uint8_t& outcome, CloseBox closeBox, QWidget* parent = nullptr);
+
+  void closeConfirmed() { closeWith(kConfirmed); }
+  void closeCancelled() { closeWith(kCancelled); }
+
+ protected:
+  void FormCloseCommand() override;
+
+ private:
+  void closeWith(std::uint8_t outcome);
+
+  std::uint8_t& outcome_;
+  CloseBox closeBox_;
+};
+
+// Caption, a frame the user cannot resize, no minimize or maximize box.
+void setFixedFrame(Form& form, const QString& caption);
+
+// A label whose font is `scale` times the usual size.
+QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bold = false);
+// A page's heading: bold, a third larger than the text.
+QLabel* heading(const QString& text, QWidget* parent);
+
+// A label for `buddy`; the buddy's accessible name is the label's text without its colon.
+QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
+// A raised panel of `width` with its text at the right edge, labelling `buddy` beside it
+// as `labelFor` does. A hint is shown over the label and describes the buddy.
+QLabel* labelPanel(const QString& caption, QWidget* buddy, int width, QWidget* parent, const QString& hint = {});
+
+// A one-line field for a text of the program: Windows-1252 characters only, 255 at most.
+QLineEdit* codePageEdit(QWidget* parent);
+// The same field turning letters into capitals (see `UpperCaseValidator`).
+QLineEdit* upperCaseEdit(QWidget* parent, UpperCaseValidator::Folding folding = nullptr);
+
+// A drop-down list to choose from (no typed text).
+QComboBox* choiceList(QWidget* parent);
+// The chosen item's text in the code page, empty when none is chosen.
+std::string chosenText(const QComboBox& box);
+
+// A read-only pane of lines that are not wrapped.
+QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName);
+
+// A sunken area that holds a group of a window's controls.
+QFrame* sunkenFrame(QWidget* parent);
+// A sunken panel with a bold heading over paragraphs of text, `kTextWidth` wide.
+// `spacing` < 0 keeps the style's spacing; selectable texts can be copied with the mouse.
+struct PanelText {
+  int spacing = -1;
+  bool selectable = false;
+};
+QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList& paragraphs,
+                  PanelText style = {});
+
+// "OK" with the OK picture; the default button (Enter). Its click closes `form`.
+QPushButton* okButton(Form& form, QWidget* parent);
+// A button of a window's own tool strip: a 24-pixel picture (a resource path) and the
+// caption beside it; its accessible name is the caption without its accelerator.
+QToolButton* toolButton(const QString& caption, const QString& icon, QWidget* parent);
+// A raised strip along a window's top edge with `buttons` from the left.
+QFrame* toolStrip(QWidget* parent, std::initializer_list<QToolButton*> buttons, const QMargins& margins);
+// A square button without text. With `icon` (a resource path) it shows that pictogram,
+// drawn in two thirds of the button like the toolbar's pictures.
+QToolButton* pictureButton(QWidget* parent, int size, const char* icon = nullptr);
+
+// The dialog's buttons, right-aligned in this order.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+// A dialog's layout from top to bottom: the panel (may be null), the fields, `gap`
+// pixels, and the buttons right-aligned; the first button is the default one (Enter),
+// the others do not take its look when they have the focus; the dialog keeps the size of
+// its contents.
+void layOutDialog(QDialog& dialog, QWidget* panel, QLayout* fields, std::initializer_list<QPushButton*> buttons,
+                  int gap = kButtonGap);
+// The whole of a small choice: the label beside the list, OK (default) and Abbruch under
+// it, the dialog's size fixed.
+void layOutChoice(QDialog& dialog, const QString& label, QComboBox* box, QPushButton* ok, QPushButton* cancel);
+
+}  // namespace kit
+}  // namespace navilot
