@@ -19,7 +19,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 cmake --build "$build" --parallel "$(nproc)" --target $targets
 
-export QT_QPA_PLATFORM=offscreen
 # Undefined behaviour counts as a finding, not as a line in the log.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 scratch=$(mktemp -d)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "favourites/profile_list.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -10,7 +10,7 @@
 #include "info/request_lines.h"
 #include "info/statistics.h"
 #include "platform/text_file.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -1,4 +1,4 @@
-// The main of every test executable: a QApplication on the offscreen platform, so GUI
+// The main of every GUI test executable: a QApplication on the offscreen platform, so GUI
 // tests drive real widgets without a display. Beside its primary screen of 800 by 600
 // pixels the offscreen desktop has the other screen sizes users have, 640 by 480 and
 // 1024 by 768, so that a test can show a window on each (see test_screens.h).

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
+#include "support/program_files.h"
 
 namespace navilot::test {
 
@@ -58,32 +58,5 @@ class ScriptedUi {
   std::vector<help::Request> help_;
   std::vector<std::string> forms_;
 };
-
-// A program directory in a temporary folder, set as NAVILOT's directory while it lives.
-class ProgramDir {
- public:
-  ProgramDir();
-  ~ProgramDir();
-  std::string path() const;  // ends with '/'
-  // Writes a file of the directory with exactly these bytes.
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
-  // Names of the files in the directory, sorted.
-  std::vector<std::string> files() const;
-
- private:
-  QTemporaryDir dir_;
-};
-
-// Joins lines with CR LF after each, as the program writes files.
-std::string crlf(const std::vector<std::string>& lines);
-// One provider of the database file as the program writes it: the seven lines and the
-// empty line that ends the record.
-std::string providerRecord(const std::string& name, const std::string& keywords, const std::string& categories = "",
-                   const std::string& region = "", const std::string& info = "", const std::string& gField = "",
-                   const std::string& profile = "");
-// UTF-8 literal to Windows-1252 bytes.
-std::string cp(const std::string& utf8);
 
 }  // namespace navilot::test

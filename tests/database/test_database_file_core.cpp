@@ -9,7 +9,7 @@
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/ansi.h"
 #include "platform/text_file.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "install/install_world.h"
 #include "install/setup_script.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot::install {
 namespace {

@@ -11,7 +11,7 @@
 #include "database/vocabularies.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -10,7 +10,7 @@
 #include "favourites/speed_dial.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/ansi.h"
-#include "platform/ansi_validator.h"
 #include "platform/dos.h"
 #include "platform/profile.h"
 #include "platform/program_dir.h"
-#include "support/scripted_ui.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {
@@ -16,15 +15,6 @@ TEST(Ansi, EveryByteSurvivesTheWidgetEdge) {
   EXPECT_EQ(ansi::fromQString(ansi::toQString(all)), all);
   EXPECT_EQ(ansi::toQString("\x80\xe4\xdf"), QString::fromUtf8("€äß"));
   EXPECT_EQ(ansi::fromUtf8("Großbritannien"), "Gro\xdf" "britannien");
-}
-
-TEST(Ansi, ValidatorDropsWhatTheCodePageCannotHold) {
-  ansi::AnsiValidator v;
-  QString text = QString::fromUtf8("Café → Bar");
-  int pos = text.size();
-  EXPECT_EQ(v.validate(text, pos), QValidator::Acceptable);
-  EXPECT_EQ(text, QString::fromUtf8("Café  Bar"));
-  EXPECT_EQ(pos, text.size());
 }
 
 TEST(IniFile, KeepsOtherLinesAndMatchesNamesWithoutCase) {

@@ -1,0 +1,11 @@
+// The main of every core test executable: an application object without windows, so
+// core tests run where no display platform exists.
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
