@@ -1,9 +1,7 @@
 #include "database/t_neue_anb_form.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "database/import_file.h"
@@ -16,7 +14,6 @@
 namespace navilot {
 namespace {
 
-constexpr int kTextWidth = 440;
 // The status is drawn at most this often while the import runs: once a frame of a
 // 60 Hz screen, so that the count runs smoothly and drawing it costs nothing per record.
 constexpr qint64 kFrameNs = 16'666'667;
@@ -31,69 +28,38 @@ const char* const kPanelTexts[] = {
     "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.",
 };
 
-QLabel* panelText(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  label->setFixedWidth(kTextWidth);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
+constexpr int kPanelSpacing = 8;
 
 }  // namespace
 
 std::string importCountStatus(int n) { return "Anbieter " + std::to_string(n) + " wird eingelesen."; }
 
 TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent)
-    : Form(parent),
+    : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent),
       StatusField(new QLineEdit(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CloseButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
-      table_(table),
-      values_(values) {
+      table_(table) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("NeueAnbForm"));
 
-  auto* panel = new QFrame(this);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Sunken);
-  auto* panelLayout = new QVBoxLayout(panel);
-  panelLayout->setSpacing(8);
-  QLabel* heading = panelText(QString::fromUtf8(kHeading), panel);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  panelLayout->addWidget(heading);
-  for (const char* t : kPanelTexts) panelLayout->addWidget(panelText(QString::fromUtf8(t), panel));
+  QStringList texts;
+  for (const char* t : kPanelTexts) texts << QString::fromUtf8(t);
+  QFrame* panel = kit::infoPanel(this, QString::fromUtf8(kHeading), texts, {kPanelSpacing, true});
 
-  auto* statusLabel = new QLabel(QStringLiteral("Status:"), this);
   StatusField->setObjectName(QStringLiteral("StatusField"));
   StatusField->setReadOnly(true);
   StatusField->setFocusPolicy(Qt::NoFocus);
-  StatusField->setAccessibleName(QStringLiteral("Status"));
-  statusLabel->setBuddy(StatusField);
   auto* statusRow = new QHBoxLayout;
-  statusRow->addWidget(statusLabel);
+  statusRow->addWidget(kit::labelFor(this, QStringLiteral("Status:"), StatusField));
   statusRow->addWidget(StatusField, 1);
 
   QFont okFont = OKButton->font();
   okFont.setBold(true);
   OKButton->setFont(okFont);
-  OKButton->setDefault(true);
   setCancelButton(CloseButton);
-  HelpButton->setAutoDefault(false);
-  CloseButton->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CloseButton);
-  buttons->addWidget(HelpButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(statusRow);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  kit::layOutDialog(*this, panel, statusRow, {OKButton, CloseButton, HelpButton}, 0);
 
   connect(OKButton, &QPushButton::clicked, this, &TNeueAnbForm::OKButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &TNeueAnbForm::CloseButtonClick);
@@ -121,8 +87,7 @@ void TNeueAnbForm::OKButtonClick() {
     in = std::make_unique<LineReader>(program_dir::file(kImportFileName));
   } catch (const IoError&) {
     messages::warning(ansi::fromUtf8(kImportFileMissing));
-    values_.outcome = 1;
-    closeForm();
+    closeCancelled();
     return;
   }
   removeNewProviderMarks(table_);
@@ -137,14 +102,10 @@ void TNeueAnbForm::OKButtonClick() {
   in.reset();
   setStatus(ansi::fromUtf8(kImportDoneStatus), true);
   messages::information(ansi::fromUtf8(kImportDoneMessage));
-  values_.outcome = 0;
-  closeForm();
+  closeConfirmed();
 }
 
-void TNeueAnbForm::CloseButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
+void TNeueAnbForm::CloseButtonClick() { closeCancelled(); }
 
 void TNeueAnbForm::HelpButtonClick() { help::showTopic(kImportHelpTopic); }
 

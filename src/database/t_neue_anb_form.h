@@ -10,7 +10,7 @@
 
 #include "database/program_values.h"
 #include "database/provider_table.h"
-#include "platform/modal.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 
@@ -25,7 +25,7 @@ inline constexpr const char* kImportFileMissing = "Datei AOLNEU.TXT nicht gefund
 // "Anbieter 3 wird eingelesen."
 std::string importCountStatus(int n);
 
-class TNeueAnbForm : public Form {
+class TNeueAnbForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:
@@ -51,7 +51,6 @@ class TNeueAnbForm : public Form {
   void setStatus(const std::string& text, bool drawNow);
 
   ProviderTable& table_;
-  ProgramValues& values_;
   bool changedTable_ = false;
   QElapsedTimer sinceDrawn_;
 };

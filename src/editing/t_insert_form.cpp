@@ -53,7 +53,7 @@ QToolButton* stripButton(const char* caption, const char* icon, const char* obje
 
 TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regionNames, ProviderTable& table,
                          ProgramValues& values, std::function<int()> selectedLine, QWidget* parent)
-    : Form(parent), table_(table), values_(values), selectedLine_(std::move(selectedLine)) {
+    : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent), table_(table), values_(values), selectedLine_(std::move(selectedLine)) {
   setObjectName(QStringLiteral("InsertForm"));
   setWindowTitle(text(kInsertCaption));
   buildControls();
@@ -303,13 +303,9 @@ void TInsertForm::SpeedButton2Click() {
     const int p = makeRoomForEntry(table_, oldRow, ansi::fromQString(EdName->text()));
     CopyEdit(p);
   }
-  values_.outcome = 0;
-  closeForm();
+  closeConfirmed();
 }
 
-void TInsertForm::AbortButtonClick() {
-  values_.outcome = 1;
-  closeForm();
-}
+void TInsertForm::AbortButtonClick() { closeCancelled(); }
 
 }  // namespace navilot

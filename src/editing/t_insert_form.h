@@ -16,13 +16,13 @@
 #include "database/program_values.h"
 #include "database/provider_table.h"
 #include "editing/entry_core.h"
-#include "platform/modal.h"
+#include "platform/widget_kit.h"
 
 class QItemSelection;
 
 namespace navilot {
 
-class TInsertForm : public Form {
+class TInsertForm : public kit::OutcomeForm {
   Q_OBJECT
 
  public:

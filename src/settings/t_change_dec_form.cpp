@@ -1,14 +1,11 @@
 #include "settings/t_change_dec_form.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/ansi.h"
-#include "platform/code_page.h"
-#include "platform/ansi_validator.h"
+#include "platform/widget_kit.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
 
@@ -20,37 +17,30 @@ constexpr int kLabelGap = 8;
 TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
     : Form(parent),
       OldDirEdit(new QLineEdit(this)),
-      NewDirEdit(new QLineEdit(this)),
+      NewDirEdit(kit::codePageEdit(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this)),
       CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
       values_(values) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("ChangeDecForm"));
 
-  auto* panel = new QFrame(this);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Sunken);
+  QFrame* panel = kit::sunkenFrame(this);
   auto* heading = new QLabel(QStringLiteral("Verzeichnis des AOL-Clients ändern:"), panel);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
-  auto* oldLabel = new QLabel(QStringLiteral("Jetziges Verzeichnis:"), panel);
+  QLabel* oldLabel = kit::labelFor(panel, QStringLiteral("Jetziges Verzeichnis:"), OldDirEdit);
   OldDirEdit->setParent(panel);
   OldDirEdit->setReadOnly(true);
-  OldDirEdit->setAccessibleName(QStringLiteral("Jetziges Verzeichnis"));
-  oldLabel->setBuddy(OldDirEdit);
   auto* panelLayout = new QGridLayout(panel);
   panelLayout->setHorizontalSpacing(kLabelGap);
   panelLayout->addWidget(heading, 0, 0, 1, 2);
   panelLayout->addWidget(oldLabel, 1, 0);
   panelLayout->addWidget(OldDirEdit, 1, 1);
 
-  auto* newLabel = new QLabel(QStringLiteral("Neues Verzeichnis eingeben:"), this);
-  NewDirEdit->setAccessibleName(QStringLiteral("Neues Verzeichnis"));
-  NewDirEdit->setMaxLength(static_cast<int>(kMaxText));
-  NewDirEdit->setValidator(new ansi::AnsiValidator(NewDirEdit));
+  QLabel* newLabel = kit::labelFor(this, QStringLiteral("Neues Verzeichnis eingeben:"), NewDirEdit);
+  NewDirEdit->setAccessibleName(QStringLiteral("Neues Verzeichnis"));  // what is typed, not the request
   NewDirEdit->setMinimumWidth(260);
-  newLabel->setBuddy(NewDirEdit);
   auto* newRow = new QHBoxLayout;
   newRow->setSpacing(kLabelGap);
   newRow->addWidget(newLabel);
@@ -65,18 +55,8 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
   const int frame = panel->frameWidth();
   newRow->setContentsMargins(inner.left() + frame, 0, inner.right() + frame, 0);
 
-  OKButton->setDefault(true);
   setCancelButton(CancelButton);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(newRow);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  kit::layOutDialog(*this, panel, newRow, {OKButton, CancelButton}, 0);
 
   connect(OKButton, &QPushButton::clicked, this, &TChangeDecForm::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TChangeDecForm::CancelButtonClick);
