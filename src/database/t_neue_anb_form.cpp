@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "database/import_file.h"
+#include "database/texts.h"
 #include "platform/ansi.h"
 #include "platform/help.h"
 #include "platform/messages.h"
@@ -32,7 +33,7 @@ constexpr int kPanelSpacing = 8;
 
 }  // namespace
 
-std::string importCountStatus(int n) { return "Anbieter " + std::to_string(n) + " wird eingelesen."; }
+std::string importCountStatus(int n) { return kImportCountBefore + std::to_string(n) + kImportCountAfter; }
 
 TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent),

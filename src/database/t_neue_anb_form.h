@@ -17,11 +17,6 @@ namespace navilot {
 // The help topic that explains the import.
 inline constexpr int kImportHelpTopic = 3;
 
-// Texts of the dialog (UTF-8 source).
-inline constexpr const char* kImportStartStatus = "Bitte starten Sie das Einlesen durch Drücken von OK";
-inline constexpr const char* kImportDoneStatus = "Einlesen beendet";
-inline constexpr const char* kImportDoneMessage = "Einlesen der Datei AOLNEU.TXT beendet";
-inline constexpr const char* kImportFileMissing = "Datei AOLNEU.TXT nicht gefunden.";
 // "Anbieter 3 wird eingelesen."
 std::string importCountStatus(int n);
 

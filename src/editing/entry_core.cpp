@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/membership.h"
+#include "editing/texts.h"
 #include "platform/code_page.h"
 
 namespace navilot {

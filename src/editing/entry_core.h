@@ -19,18 +19,6 @@ inline constexpr std::size_t kMaxNameLength = 45;
 inline constexpr std::size_t kMaxInfoLength = 60;
 inline constexpr int kMaxCategories = 5;
 
-// Texts of the form and the provider commands (UTF-8 source; shown as Windows-1252).
-inline constexpr const char* kInsertCaption = "Insert-Formular";
-inline constexpr const char* kNewProviderHeading = "Bitte geben Sie die Daten des neuen Anbieters ein:";
-inline constexpr const char* kEditProviderHeading = "Bitte editieren Sie die Daten des Anbieters:";
-inline constexpr const char* kTypeKeywordFirst = "Bitte zuvor ein Kennwort eingeben";
-inline constexpr const char* kTooManyCategories = "Mehr als 5 Branchen können nicht zugeordnet werden";
-inline constexpr const char* kNameMissing = "Bitte Namen eingeben";
-inline constexpr const char* kNameTooLong = "Bitte höchstens 45 Zeichen für den Namen verwenden";
-inline constexpr const char* kKeywordMissing = "Bitte mindestens ein Kennwort eingeben";
-inline constexpr const char* kChooseProviderFirst = "Bitte wählen Sie zuerst einen Anbieter aus";
-inline constexpr const char* kDeleteQuestion = "Sind Sie sicher, daß der Anbieter gelöscht werden soll?";
-
 // Entry modes of the form (the program-wide entry-form mode).
 inline constexpr std::uint8_t kModeChange = 0;
 inline constexpr std::uint8_t kModeNew = 1;

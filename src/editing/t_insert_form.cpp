@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "database/vocabularies.h"
+#include "editing/texts.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "platform/widget_kit.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "favourites/texts.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 
@@ -119,12 +120,12 @@ int profileMemberCount(const ProfileList& list, const std::string& name) {
 }
 
 std::string profileNameProblem(const std::string& name) {
-  if (name.size() < kMinProfileName) return ansi::fromUtf8("Bitte einen mindestens dreistelligen Namen wählen");
-  if (name.size() > kMaxProfileName) return "Bitte nicht mehr als 8 Zeichen verwenden";
+  if (name.size() < kMinProfileName) return ansi::fromUtf8(kProfileNameTooShort);
+  if (name.size() > kMaxProfileName) return ansi::fromUtf8(kProfileNameTooLong);
   // A blank would split the name into several profiles, a semicolon would end the
   // name part of its profile-list entry.
   if (name.find_first_of(" ;") != std::string::npos) {
-    return "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
+    return ansi::fromUtf8(kProfileNameSeparators);
   }
   return {};
 }

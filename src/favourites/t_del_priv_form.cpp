@@ -1,6 +1,7 @@
 #include "favourites/t_del_priv_form.h"
 
 #include "database/profile_field.h"
+#include "favourites/texts.h"
 #include "platform/messages.h"
 
 namespace navilot {
@@ -39,8 +40,7 @@ void TDelPrivForm::clearProfile(const std::string& name) {
 
 void TDelPrivForm::OKButtonClick() {
   const std::string name = kit::chosenText(*ProfileBox);
-  if (!messages::warningQuestion(ansi::fromUtf8("Sind Sie sicher, daß alle Privaten Favoriten in ") + name +
-                                 ansi::fromUtf8(" gelöscht werden sollen?"))) {
+  if (!messages::warningQuestion(ansi::fromUtf8(kClearProfileBefore) + name + ansi::fromUtf8(kClearProfileAfter))) {
     closeCancelled();
     return;
   }

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "database/profile_field.h"
+#include "favourites/texts.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
 
@@ -70,8 +71,7 @@ int TPrivAddForm::GetPrivCount(const std::string& name) const { return profileMe
 
 void TPrivAddForm::addToProfile(const std::string& typed) {
   if (GetPrivCount(typed) >= kMaxProfileMembers) {
-    messages::information(ansi::fromUtf8(
-        "Mehr als 10 Anbieter können einem  Profil nicht hinzugefügt werden (Begrenzung des AOL-Clients)"));
+    messages::information(ansi::fromUtf8(kProfileFull));
     return;
   }
   if (row_ < 0 || row_ >= table_.rowCount()) return;

@@ -52,5 +52,7 @@ inline constexpr std::string_view kCopied = "     Die Programmdateien wurden kop
 inline constexpr std::string_view kEmptyGroupName = "Leerer Gruppenname  nicht erlaubt,\nes wird";
 inline constexpr std::string_view kEmptyGroupNameEnd = " verwendet";
 inline constexpr std::string_view kCannotMakeGroup = "Kann Gruppendatei nicht anlegen!";
+// After the quoted text of a value that had to be a whole number.
+inline constexpr std::string_view kNotAWholeNumber = "' ist kein gültiger ganzzahliger Wert";
 
 }  // namespace navilot::install::texts

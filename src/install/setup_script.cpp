@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "install/install_texts.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
@@ -57,7 +58,7 @@ std::int32_t wholeNumber(const std::string& text) {
 }
 
 std::string wholeNumberErrorText(const std::string& text) {
-  return "'" + text + ansi::fromUtf8("' ist kein gültiger ganzzahliger Wert");
+  return "'" + text + ansi::fromUtf8(texts::kNotAWholeNumber);
 }
 
 std::string setupScriptPath() {

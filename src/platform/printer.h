@@ -13,14 +13,9 @@
 #include <string_view>
 #include <vector>
 
-namespace navilot::printer {
+#include "platform/texts.h"
 
-// No printer is set up on this system.
-inline constexpr const char* kNoPrinter = "Kein Drucker installiert";
-// Printers exist, but none is the default one.
-inline constexpr const char* kNoDefaultPrinter = "Kein Standarddrucker festgelegt";
-// The printer system did not take the job (printer stopped, not accepting jobs, ...).
-inline constexpr const char* kJobRefused = "Der Drucker hat den Druckauftrag abgelehnt";
+namespace navilot::printer {
 
 class PrinterError : public std::runtime_error {
  public:

@@ -17,13 +17,14 @@
 #include <unistd.h>
 
 #include "platform/ansi.h"
+#include "platform/texts.h"
 
 namespace navilot {
 
 IoError::IoError(int code) : std::runtime_error(ansi::toUtf8(dosErrorText(code))), code_(code) {}
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + ansi::toUtf8(text) + "' ist kein gültiger Integerwert") {}
+    : std::runtime_error("'" + ansi::toUtf8(text) + kNotAnIntegerText) {}
 
 int dosCodeFromErrno(int err) {
   switch (err) {
@@ -44,15 +45,15 @@ int dosCodeFromErrno(int err) {
 
 std::string dosErrorText(int code) {
   switch (code) {
-    case kDosFileNotFound: return ansi::fromUtf8("Datei nicht gefunden");
-    case kDosPathNotFound: return ansi::fromUtf8("Ungültiger Dateiname");
-    case kDosTooManyFiles: return ansi::fromUtf8("Zu viele Dateien geöffnet");
-    case kDosAccessDenied: return ansi::fromUtf8("Dateizugriff verweigert");
-    case kDosInvalidDrive: return ansi::fromUtf8("Ungültiges Laufwerk");
-    case kDosReadPastEof: return ansi::fromUtf8("Lesen nach Dateiende (EOF)");
-    case kDosDiskFull: return ansi::fromUtf8("Kapazität des Datenträgers erschöpft");
-    case kDosInvalidNumber: return ansi::fromUtf8("Ungültige numerische Eingabe");
-    default: return "I/O-Fehler " + std::to_string(code);
+    case kDosFileNotFound: return ansi::fromUtf8(kFileNotFoundText);
+    case kDosPathNotFound: return ansi::fromUtf8(kPathNotFoundText);
+    case kDosTooManyFiles: return ansi::fromUtf8(kTooManyFilesText);
+    case kDosAccessDenied: return ansi::fromUtf8(kAccessDeniedText);
+    case kDosInvalidDrive: return ansi::fromUtf8(kInvalidDriveText);
+    case kDosReadPastEof: return ansi::fromUtf8(kReadPastEofText);
+    case kDosDiskFull: return ansi::fromUtf8(kDiskFullText);
+    case kDosInvalidNumber: return ansi::fromUtf8(kInvalidNumberText);
+    default: return kOtherIoErrorText + std::to_string(code);
   }
 }
 

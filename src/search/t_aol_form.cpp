@@ -33,6 +33,7 @@
 #include "platform/text_file.h"
 #include "platform/fonts.h"
 #include "search/result_model.h"
+#include "search/texts.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
 #include "settings/t_change_dec_form.h"
@@ -45,9 +46,6 @@ constexpr int kWindowHeight = 480;
 constexpr int kToolbarHeight = 46;
 constexpr int kLogoInset = 37;
 constexpr int kSearchPairLeft = 215;
-
-const char* const kIncompleteDatabase =
-    "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
 
 struct ButtonSpec {
   const char* name;

@@ -6,8 +6,10 @@
 
 #include "database/profile_field.h"
 #include "database/t_neue_anb_form.h"
+#include "database/texts.h"
 #include "editing/entry_core.h"
 #include "editing/t_insert_form.h"
+#include "editing/texts.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "search/t_aol_form.h"

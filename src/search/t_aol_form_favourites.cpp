@@ -3,12 +3,14 @@
 #include <QComboBox>
 
 #include "database/profile_field.h"
+#include "database/texts.h"
 #include "favourites/speed_dial.h"
 #include "favourites/t_del_priv_form.h"
 #include "favourites/t_fast_kurzw_dlg_form.h"
 #include "favourites/t_goto_dlg_form.h"
 #include "favourites/t_kurzw_dlg_form.h"
 #include "favourites/t_priv_add_form.h"
+#include "favourites/texts.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "platform/text_file.h"
@@ -16,25 +18,6 @@
 
 namespace navilot {
 namespace {
-
-constexpr const char* kSelectProviderFirst = "Bitte wählen Sie zuerst einen Anbieter aus";
-constexpr const char* kSelectProviderToRemove = "Bitte zuerst einen Anbieter auswählen";
-constexpr const char* kConfirmRemoval =
-    "Sind Sie sicher, daß der Anbieter aus der Liste privater Favoriten gelöscht werden soll?";
-constexpr const char* kProfileFileNotCreated =
-    "Die Kurzwahl-Datei konnte nicht erzeugt werden. Möglicherweise haben Sie das Verzeichnis des AOL-Clients "
-    "nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
-constexpr const char* kProfileExported =
-    "Die Privaten Favoriten stehen jetzt im Kurzwahlen-Verzeichnis des AOL-Clients zur Verfügung.";
-constexpr const char* kProviderFileNotCreated =
-    "Der Anbieter konnte nicht in die Kurzwahl-Datei des AOL-Clients übernommen werden. Möglicherweise haben Sie "
-    "dessen Verzeichnis nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
-constexpr const char* kProviderExported =
-    "Der momentan selektierte Anbieter steht jetzt in der Kurwzahl-Datei des AOL-Clients zur Verfügung.";
-constexpr const char* kNoKeyword =
-    "Dieser Anbieter hat kein Kennwort und kann nicht in die Kurzwahl-Liste übernommen werden.";
-constexpr const char* kNoName =
-    "Dieser Anbieter hat keinen Namen und kann nicht in die Kurzwahl-Liste übernommen werden.";
 
 void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
 
@@ -52,7 +35,7 @@ bool exportSpeedDial(const std::string& clientDirectory, const ProviderTable& ta
 
 void TAOLForm::PersAddButtonClick() {
   if (selectedLine() < 0) {
-    inform(kSelectProviderFirst);
+    inform(kChooseProviderFirst);
     return;
   }
   forms_.PrivAddForm->setProviderRow(selectedRowByResultPosition());
@@ -118,7 +101,7 @@ void TAOLForm::DecoderButtonClick() {
 
 void TAOLForm::GotoButtonClick() {
   if (selectedLine() < 0) {
-    inform(kSelectProviderFirst);
+    inform(kChooseProviderFirst);
     return;
   }
   // A provider without name or keyword would leave an empty speed-dial list behind,

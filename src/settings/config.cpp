@@ -5,6 +5,7 @@
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
 #include "platform/profile.h"
+#include "settings/texts.h"
 
 namespace navilot {
 
@@ -29,7 +30,9 @@ void WriteConfig(const std::string& path, const ProgramValues& values) {
   ini.save();
 }
 
-std::string cannotWriteMessage(const std::string& path) { return "Kann nicht nach " + ansi::fromUtf8(path) + " schreiben"; }
+std::string cannotWriteMessage(const std::string& path) {
+  return ansi::fromUtf8(kCannotWriteBefore) + ansi::fromUtf8(path) + ansi::fromUtf8(kCannotWriteAfter);
+}
 
 }  // namespace navilot
 

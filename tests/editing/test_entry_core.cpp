@@ -2,6 +2,7 @@
 
 #include "database/vocabularies.h"
 #include "editing/entry_core.h"
+#include "editing/texts.h"
 
 namespace navilot {
 namespace {

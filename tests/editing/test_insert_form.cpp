@@ -5,6 +5,7 @@
 
 #include "database/vocabularies.h"
 #include "editing/entry_core.h"
+#include "editing/texts.h"
 #include "editing_fixture.h"
 
 namespace navilot {

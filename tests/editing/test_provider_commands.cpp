@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "database/texts.h"
 #include "editing/entry_core.h"
+#include "editing/texts.h"
 #include "editing_fixture.h"
 
 namespace navilot {
