@@ -21,6 +21,7 @@ QFont fixedPitchFont() {
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
+  f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPixelSize(kPixelSize);
   const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
   f.setStretch(qRound(100 * kCharacterWidth / advance));
