@@ -237,6 +237,10 @@ class TAOLForm : public QMainWindow {
   QPoint centredFramePosition() const;
   QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, QAction* command);
   void emptyResults();
+  // The details pane's lines for the selected result line; none without one.
+  QStringList detailsOfSelection() const;
+  // Fills the details pane with `lines` unless it shows them already.
+  void showDetails(const QStringList& lines);
   SearchQuery currentQuery() const;
   // What the walk needs of the window; it may read and reset the search controls.
   class WalkWindow;

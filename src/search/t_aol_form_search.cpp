@@ -155,6 +155,7 @@ bool TAOLForm::processPendingMessages() {
   // toolbar and the menus as they were instead of drawing them twice.
   if (!lockShown_) {
     setSearchLock(true);
+    ListBox2->clear();
     lockShown_ = true;
   }
   model_->flushGrowing();
@@ -204,7 +205,9 @@ void TAOLForm::FormActivate(SearchCause cause) {
   values_.busy = 1;
   std::optional<WaitCursor> hourglass;
   if (cause != SearchCause::Typing) hourglass.emplace();
-  emptyResults();
+  // The details pane keeps the last search's lines until the window can draw (the walk
+  // empties it then): a search that ends first on the provider shown leaves it as drawn.
+  model_->clear();
   WalkWindow walk(*this);
   PreparedQuery query = walk.start();
   lastEvents_ = monotonicNs();
@@ -222,19 +225,32 @@ void TAOLForm::FormActivate(SearchCause cause) {
   values_.busy = 0;
 }
 
-void TAOLForm::ListBox1Click() {
-  ListBox2->clear();
+void TAOLForm::ListBox1Click() { showDetails(detailsOfSelection()); }
+
+QStringList TAOLForm::detailsOfSelection() const {
   int line = selectedLine();
-  if (line < 0) return;
+  if (line < 0) return {};
   int r = model_->rowList()[static_cast<std::size_t>(line)];
-  if (r >= table_.rowCount()) return;
+  if (r >= table_.rowCount()) return {};
   const ProviderRow& row = table_.row(r);
-  const std::string lines[] = {
-      cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords])),
-      cut255(kDetailRegionLabel + regionNameOfField(row[kRegion])),
-      cut255(kDetailInfoLabel + row[kInfo]),
+  return {
+      ansi::toQString(cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords]))),
+      ansi::toQString(cut255(kDetailRegionLabel + regionNameOfField(row[kRegion]))),
+      ansi::toQString(cut255(kDetailInfoLabel + row[kInfo])),
   };
-  for (const auto& l : lines) ListBox2->addItem(ansi::toQString(l));
+}
+
+void TAOLForm::showDetails(const QStringList& lines) {
+  bool same = ListBox2->count() == lines.size();
+  for (int i = 0; same && i < ListBox2->count(); ++i) same = ListBox2->item(i)->text() == lines[i];
+  if (!same) {
+    ListBox2->clear();
+    ListBox2->addItems(lines);
+    return;
+  }
+  // Left as drawn, in the state a refilled pane has: nothing current, nothing selected.
+  ListBox2->selectionModel()->clear();
+  ListBox2->scrollToTop();
 }
 
 int TAOLForm::selectedLine() const {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
@@ -236,6 +238,55 @@ TEST_F(SearchTest, DetailsFollowTheSelectedLine) {
   EXPECT_TRUE(w.detailLines().empty());
 }
 
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(int& count) : count_(count) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count_;
+    return false;
+  }
+
+ private:
+  int& count_;
+};
+
+// Lets the window handle what a change posted: a list's layout, then the paint it asks for.
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// "zd" and "zdf" both list "ZDF online" first: the pane shows it as it was drawn, in
+// the state a refilled pane has (the user's pick of one of its lines is gone).
+TEST_F(SearchTest, ASearchEndingOnTheProviderShownLeavesTheDetailsAsDrawn) {
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  QTest::keyClicks(w.Edit1, "zd");
+  w.ListBox2->setCurrentRow(1);
+  settle();
+  ASSERT_EQ(w.ListBox2->selectedItems().size(), 1);
+  int paints = 0;
+  PaintCounter counter(paints);
+  w.ListBox2->viewport()->installEventFilter(&counter);
+  QTest::keyClick(w.Edit1, 'f');
+  settle();
+  EXPECT_EQ(w.detailLines(), (std::vector<std::string>{"Weitere Kennw.: ZDFONLINE", "Land/Region   : Deutschland",
+                                                       "Infos         : Fernsehen"}));
+  EXPECT_TRUE(w.ListBox2->selectedItems().empty());
+  EXPECT_EQ(w.ListBox2->currentRow(), -1);
+  EXPECT_EQ(paints, 1);  // only to take the pick away
+  QTest::keyClick(w.Edit1, Qt::Key_Backspace);
+  settle();
+  EXPECT_EQ(paints, 1);
+  QTest::keyClick(w.Edit1, 'x');
+  settle();
+  EXPECT_TRUE(w.detailLines().empty());
+  EXPECT_EQ(paints, 2);
+}
+
 TEST_F(SearchTest, HourglassExceptWhileTyping) {
   NavilotApp app;
   TAOLForm& w = app.main();
@@ -284,6 +335,22 @@ TEST(SearchWhileRunning, LockDisablesCommandsButNotTheSearchControls) {
   EXPECT_TRUE(w.ExitBtn->isEnabled());
   EXPECT_TRUE(w.HilfeMenu->menuAction()->isEnabled());
   EXPECT_EQ(w.rowList().size(), 100u);
+}
+
+// The details of the last search are gone by the time the window gets to draw.
+TEST(SearchWhileRunning, TheDetailsPaneIsEmptyWhileTheWalkLetsMessagesThrough) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(200));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  ASSERT_FALSE(w.detailLines().empty());
+  w.setEventsEveryRow(true);
+  std::optional<bool> emptyDuringWalk;
+  QTimer::singleShot(0, &w, [&] { emptyDuringWalk = w.detailLines().empty(); });
+  w.ComboBox2->setCurrentIndex(1);  // "B.."
+  EXPECT_EQ(emptyDuringWalk, std::optional<bool>(true));
+  EXPECT_EQ(w.detailLines()[0], "Weitere Kennw.: ");
 }
 
 // Commands come only through window messages: a walk that lets none through (a short
