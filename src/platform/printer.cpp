@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include "platform/ansi.h"
 
@@ -39,30 +40,70 @@ QFont printFont() {
   return f;
 }
 
+// CUPS, loaded when the program first asks for a printer, as Qt's own print support
+// loads it. Linked into the program, it and the twenty libraries it needs in turn
+// (encryption, Kerberos, service discovery) were loaded and relocated at every start,
+// for a command most sessions never use. Without it there is no printer.
+class CupsLibrary {
+ public:
+  static const CupsLibrary* get() {
+    static const CupsLibrary library;
+    return library.loaded_ ? &library : nullptr;
+  }
+
+  decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&cupsGetOption) getOption = nullptr;
+  decltype(&cupsFreeDests) freeDests = nullptr;
+  decltype(&cupsGetDests2) getDests2 = nullptr;
+  decltype(&cupsPrintFile) printFile = nullptr;
+
+ private:
+  static constexpr const char* kSoname = "libcups.so.2";
+
+  // Kept open for the rest of the process, as a linked library would be.
+  CupsLibrary() {
+    void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+    loaded_ = handle && resolve(handle, "cupsGetNamedDest", getNamedDest) &&
+              resolve(handle, "cupsGetOption", getOption) && resolve(handle, "cupsFreeDests", freeDests) &&
+              resolve(handle, "cupsGetDests2", getDests2) && resolve(handle, "cupsPrintFile", printFile);
+  }
+  template <typename Function>
+  static bool resolve(void* handle, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    return function != nullptr;
+  }
+
+  bool loaded_ = false;
+};
+
 // The system's printers, through CUPS. Qt hands its jobs to CUPS without saying whether
 // CUPS took them, so the program hands the pages over itself and asks the printer first.
 class CupsPrintSystem : public PrintSystem {
  public:
   std::optional<Printer> defaultPrinter() override {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const CupsLibrary* cups = CupsLibrary::get();
+    cups_dest_t* dest = cups ? cups->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
     if (!dest) return std::nullopt;
     Printer p;
     p.name = dest->name;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* accepting = cups->getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cups->getOption("printer-state", dest->num_options, dest->options);
     p.acceptingJobs = !accepting || std::string_view(accepting) != "false";
     p.stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
-    cupsFreeDests(1, dest);
+    cups->freeDests(1, dest);
     return p;
   }
   bool anyPrinter() override {
+    const CupsLibrary* cups = CupsLibrary::get();
+    if (!cups) return false;
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    cupsFreeDests(count, dests);
+    const int count = cups->getDests2(CUPS_HTTP_DEFAULT, &dests);
+    cups->freeDests(count, dests);
     return count > 0;
   }
   bool submit(const std::string& printer, const std::string& pdfPath, const std::string& title) override {
-    return cupsPrintFile(printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
+    const CupsLibrary* cups = CupsLibrary::get();
+    return cups && cups->printFile(printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
   }
 };
 
