@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/membership.h"
+#include "database/profile_field.h"
 #include "editing/texts.h"
 #include "platform/code_page.h"
 
@@ -125,6 +126,13 @@ int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry) {
   const int p = makeRoomForEntry(table, oldRow, row[kName]);
   writeRow(table, p, row);
   return p;
+}
+
+std::vector<std::string> removeProvider(ProviderTable& table, int row) {
+  if (row < 0) return {};
+  std::vector<std::string> profiles = profileNamesOf(table.field(row, kProfile));
+  table.removeRow(row);
+  return profiles;
 }
 
 }  // namespace navilot

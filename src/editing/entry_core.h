@@ -76,4 +76,9 @@ void writeRow(ProviderTable& table, int r, const ProviderRow& row);
 // Both steps of a save. Returns the row the entry now stands in.
 int storeEntry(ProviderTable& table, int oldRow, const ProviderEntry& entry);
 
+// Deletes the provider in `row` (-1: none) and gives back the profile names it was
+// listed under, for the profile list to count it out of each, so that the counts (and
+// the ten-member limit) stay true.
+std::vector<std::string> removeProvider(ProviderTable& table, int row);
+
 }  // namespace navilot

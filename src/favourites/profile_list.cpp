@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "database/profile_field.h"
+#include "database/provider_table.h"
 #include "favourites/texts.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
@@ -117,6 +119,15 @@ int profileMemberCount(const ProfileList& list, const std::string& name) {
     count = semi == std::string::npos ? 0 : static_cast<int>(std::strtol(entry.c_str() + semi + 1, nullptr, 10));
   }
   return count;
+}
+
+void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
+  if (row < 0) return;
+  const std::string& field = table.field(row, kProfile);
+  std::string shorter = removeProfileName(field, profile);
+  if (shorter == field) return;
+  table.setField(row, kProfile, std::move(shorter));
+  profiles.PrivComboSub(profile);
 }
 
 std::string profileNameProblem(const std::string& name) {

@@ -10,6 +10,8 @@
 
 namespace navilot {
 
+class ProviderTable;
+
 inline constexpr const char* kStandardProfile = "STANDARD";
 
 // A profile holds at most this many providers: the AOL client's speed-dial list has
@@ -55,6 +57,12 @@ class ProfileList {
 // The member count of the profile list's last entry whose name is `name` (a-z folded),
 // 0 when there is none.
 int profileMemberCount(const ProfileList& list, const std::string& name);
+
+// Takes the provider in `row` out of `profile`: the first whole name of its profile
+// field that is `profile` leaves the field, and the list counts one member out. Only a
+// name that really left the field is counted out, so the count stays true; a row of
+// -1 changes nothing.
+void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile);
 
 // Why a typed profile name cannot be taken, as the information message to show
 // (Windows-1252), or an empty text when it can.

@@ -17,6 +17,7 @@
 #include "database/program_values.h"
 #include "database/provider_table.h"
 #include "favourites/profile_list.h"
+#include "platform/lazy_form.h"
 #include "search/search_core.h"
 
 class QAction;
@@ -49,27 +50,6 @@ class TNeueAnbForm;
 class TPrivAddForm;
 class TFastKurzwDlgForm;
 class TDelPrivForm;
-
-// A window made when it is first needed: by then the main window has set up all that
-// its creation reads (the vocabularies, the table, the program-wide values), and it is
-// kept from then on, so it is the same as one made at start.
-template <typename T>
-class LazyForm {
- public:
-  void setFactory(std::function<T*()> make) { make_ = std::move(make); }
-  T* get() {
-    if (form_ == nullptr && make_) form_ = make_();
-    return form_;
-  }
-  T* operator->() { return get(); }
-  T& operator*() { return *get(); }
-  operator T*() { return get(); }
-  bool created() const { return form_ != nullptr; }
-
- private:
-  std::function<T*()> make_;
-  T* form_ = nullptr;
-};
 
 // The other windows, each made when first needed.
 struct AppForms {
@@ -156,9 +136,6 @@ class TAOLForm : public QMainWindow {
   void EditButtonClick();
   void DecoderButtonClick();
   void GotoButtonClick();
-  // Write goto.ini from a profile or from the selected provider; true when written.
-  bool MakeKurzwVerz(const std::string& profile);
-  bool MakeGotoVerz();
   void NeueAnbButtonClick();
   void InfoButtonClick();
   void ShowSplash();

@@ -4,12 +4,10 @@
 
 #include <QComboBox>
 
-#include "database/profile_field.h"
-#include "database/t_neue_anb_form.h"
+#include "database/import_command_ui.h"
 #include "database/texts.h"
 #include "editing/entry_core.h"
-#include "editing/t_insert_form.h"
-#include "editing/texts.h"
+#include "editing/provider_commands_ui.h"
 #include "platform/ansi.h"
 #include "platform/messages.h"
 #include "search/t_aol_form.h"
@@ -17,9 +15,7 @@
 namespace navilot {
 
 void TAOLForm::AddButtonClick() {
-  values_.entryMode = kModeNew;
-  showModal(*forms_.InsertForm);
-  if (values_.outcome == 0) FormActivate();
+  if (enterProvider(*forms_.InsertForm, values_, kModeNew)) FormActivate();
 }
 
 void TAOLForm::EditButtonClick() {
@@ -27,9 +23,7 @@ void TAOLForm::EditButtonClick() {
     messages::information(ansi::fromUtf8(kChooseProviderFirst));
     return;
   }
-  values_.entryMode = kModeChange;
-  showModal(*forms_.InsertForm);
-  if (values_.outcome == 0) FormActivate();
+  if (enterProvider(*forms_.InsertForm, values_, kModeChange)) FormActivate();
 }
 
 void TAOLForm::SubButtonClick() {
@@ -37,16 +31,8 @@ void TAOLForm::SubButtonClick() {
     messages::information(ansi::fromUtf8(kChooseProviderFirst));
     return;
   }
-  if (!messages::confirmation(ansi::fromUtf8(kDeleteQuestion))) return;
-  {
-    WaitCursor hourglass;
-    const int r = selectedRowByResultPosition();
-    if (r >= 0) {
-      // The profiles lose the member, so their counts (and the ten-member limit) stay true.
-      for (const std::string& name : profileNamesOf(table_.field(r, kProfile))) PrivCombo.PrivComboSub(name);
-      table_.removeRow(r);
-    }
-  }
+  const auto countOut = [this](const std::string& profile) { PrivCombo.PrivComboSub(profile); };
+  if (!deleteProvider(table_, selectedRowByResultPosition(), countOut)) return;
   if (ComboBox1->currentIndex() == kCritFavoriten) {
     // A profile that lost its last member is no longer offered.
     CopyPrivCombo(*ComboBox2, ansi::fromQString(ComboBox2->currentText()));
@@ -55,8 +41,7 @@ void TAOLForm::SubButtonClick() {
 }
 
 void TAOLForm::NeueAnbButtonClick() {
-  showModal(*forms_.NeueAnbForm);
-  if (values_.outcome == 0 || forms_.NeueAnbForm->changedTable()) FormActivate();
+  if (importNewProviders(*forms_.NeueAnbForm, values_)) FormActivate();
 }
 
 }  // namespace navilot

@@ -198,5 +198,28 @@ TEST(RowOfResultLine, FindsTheRowCarryingTheLineNumber) {
   EXPECT_EQ(rowOfResultLine(t, -1), -1);
 }
 
+struct RemovalCase {
+  const char* name;
+  int row;
+  Strings namesAfter;
+  Strings profiles;
+};
+
+TEST(RemoveProvider, RemovesTheRowAndGivesBackItsProfiles) {
+  const RemovalCase cases[] = {
+      {"MemberOfTwoProfiles", 0, {"Kicker", "Wetter"}, {"AUTO", "STANDARD"}},
+      {"NameWrittenTwiceIsGivenTwice", 1, {"Abc", "Wetter"}, {"STANDARD", "STANDARD"}},
+      {"MemberOfNone", 2, {"Abc", "Kicker"}, {}},
+      {"NoRowChangesNothing", -1, {"Abc", "Kicker", "Wetter"}, {}},
+  };
+  for (const RemovalCase& c : cases) {
+    ProviderTable t = tableOf({"Abc", "Kicker", "Wetter"});
+    t.setField(0, kProfile, "AUTO STANDARD ");
+    t.setField(1, kProfile, "STANDARD STANDARD ");
+    EXPECT_EQ(removeProvider(t, c.row), c.profiles) << c.name;
+    EXPECT_EQ(namesOf(t), c.namesAfter) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace navilot

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/provider_table.h"
 #include "favourites/profile_list.h"
 #include "support/program_files.h"
 
@@ -107,6 +108,35 @@ TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
       {cp("FÜR"), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
+}
+
+struct MemberRemovalCase {
+  const char* name;
+  std::string field;
+  std::string profile;
+  int row;
+  std::string fieldAfter;
+  std::vector<std::string> entriesAfter;
+};
+
+// The list is counted from the field as reading the database counts it.
+TEST(RemoveProfileMember, TakesOutTheFirstWholeNameAndCountsOnlyWhatLeft) {
+  const MemberRemovalCase cases[] = {
+      {"WholeNameAmongOthers", "AUTOS AUTO STANDARD ", "auto", 0, "AUTOS STANDARD ", {"AUTOS;1", "STANDARD;1"}},
+      {"NameWrittenTwiceLosesOne", "AUTO AUTO ", "AUTO", 0, "AUTO ", {"AUTO;1", "STANDARD;0"}},
+      {"StandardStaysAtZero", "STANDARD ", "STANDARD", 0, "", {"STANDARD;0"}},
+      {"FieldWithoutTheNameKeepsItsCount", "AUTOS ", "AUTO", 0, "AUTOS ", {"AUTOS;1", "STANDARD;0"}},
+      {"NoRowChangesNothing", "AUTO ", "AUTO", -1, "AUTO ", {"AUTO;1", "STANDARD;0"}},
+  };
+  for (const MemberRemovalCase& c : cases) {
+    ProviderTable table;
+    table.setField(0, kProfile, c.field);
+    ProfileList list;
+    list.PrivComboAdd(c.field);
+    removeProfileMember(table, list, c.row, c.profile);
+    EXPECT_EQ(table.field(0, kProfile), c.fieldAfter) << c.name;
+    EXPECT_EQ(list.entries(), c.entriesAfter) << c.name;
+  }
 }
 
 }  // namespace

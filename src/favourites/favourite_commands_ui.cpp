@@ -1,0 +1,98 @@
+#include "favourites/favourite_commands_ui.h"
+
+#include "favourites/speed_dial.h"
+#include "favourites/t_del_priv_form.h"
+#include "favourites/t_fast_kurzw_dlg_form.h"
+#include "favourites/t_goto_dlg_form.h"
+#include "favourites/t_kurzw_dlg_form.h"
+#include "favourites/t_priv_add_form.h"
+#include "favourites/texts.h"
+#include "platform/ansi.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/text_file.h"
+
+namespace navilot {
+namespace {
+
+void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
+
+std::uint8_t outcomeOf(bool written) { return written ? 1 : 0; }
+
+// Writes goto.ini with the places of `rows` and says how that went.
+bool exportSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows,
+                     const char* notCreated, const char* exported) {
+  const bool written = writeSpeedDial(clientDirectory, table, rows);
+  inform(written ? exported : notCreated);
+  return written;
+}
+
+}  // namespace
+
+void addToFavourites(TPrivAddForm& dialog, int row) {
+  dialog.setProviderRow(row);
+  showModal(dialog);
+}
+
+bool removeFromFavourites(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
+  if (!messages::confirmation(ansi::fromUtf8(kConfirmRemoval))) return false;
+  removeProfileMember(table, profiles, row, profile);
+  return true;
+}
+
+bool clearFavourites(TDelPrivForm& dialog, const ProgramValues& values) {
+  showModal(dialog);
+  return values.outcome == 0;
+}
+
+bool MakeKurzwVerz(const ProviderTable& table, const ProgramValues& values, const std::string& profile) {
+  return exportSpeedDial(values.clientDirectory, table, profileExportRows(table, profile), kProfileFileNotCreated,
+                         kProfileExported);
+}
+
+bool MakeGotoVerz(const ProviderTable& table, const ProgramValues& values, int row) {
+  return exportSpeedDial(values.clientDirectory, table, providerExportRows(table, row), kProviderFileNotCreated,
+                         kProviderExported);
+}
+
+void exportFavourites(const ProviderTable& table, ProgramValues& values, LazyForm<TFastKurzwDlgForm>& shortDialog,
+                      LazyForm<TKurzwDlgForm>& dialog) {
+  try {
+    values.outcome = 0;
+    if (!values.clientDirectory.empty()) {
+      showModal(*shortDialog);
+      if (values.outcome == 0) values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
+    }
+    while (values.outcome != 1) {
+      showModal(*dialog);
+      if (values.outcome == 0) values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
+    }
+  } catch (const IoError& e) {
+    // Writing failed after the file was begun; the previous goto.ini is still in place.
+    messages::fileError(e);
+  }
+}
+
+void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<TGotoDlgForm>& dialog, int row) {
+  // A provider without name or keyword would leave an empty speed-dial list behind,
+  // reported as a success; such rows are kept in the table, so say why instead.
+  if (row >= 0 && row < table.rowCount()) {
+    const bool noName = table.field(row, kName).empty();
+    if (noName || table.field(row, kKeywords).empty()) {
+      inform(noName ? kNoName : kNoKeyword);
+      return;
+    }
+  }
+  try {
+    values.outcome = 0;
+    if (!values.clientDirectory.empty()) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
+    while (values.outcome != 1) {
+      showModal(*dialog);
+      if (values.outcome == 0) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
+    }
+  } catch (const IoError& e) {
+    messages::fileError(e);
+  }
+}
+
+}  // namespace navilot
