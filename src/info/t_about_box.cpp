@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -17,8 +17,8 @@ TAboutBox::TAboutBox(QWidget* parent)
       ProgramIcon(new QLabel(this)),
       ProductName(new QLabel(QStringLiteral("Produktname: Navilot"), this)),
       Version(new QLabel(QStringLiteral("Version:          1.0"), this)),
-      OKButton(page::makeOkButton(*this, this)) {
-  page::setFixedFrame(*this, QStringLiteral("Info"));
+      OKButton(kit::okButton(*this, this)) {
+  kit::setFixedFrame(*this, QStringLiteral("Info"));
   setObjectName(QStringLiteral("AboutBox"));
 
   ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/navilot.svg")).pixmap(kIconSize, kIconSize));
@@ -29,7 +29,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   // Plain text keeps the row of blanks that rich text would fold into one.
   Version->setTextFormat(Qt::PlainText);
 
-  auto* panel = page::makeFrame(this);
+  auto* panel = kit::sunkenFrame(this);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(16, 16, 24, 16);
   grid->setHorizontalSpacing(16);

@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
 #include "info/publisher.h"
 #include "info/t_werbe_form.h"
+#include "info/texts.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -36,24 +37,15 @@ QStringList TAnbieterForm::letterLines() {
 
 TAnbieterForm::TAnbieterForm(QWidget* parent)
     : Form(parent),
-      Memo1(new QPlainTextEdit(this)),
-      Button1(page::makeSquareButton(this, kButtonSize, ":/icons/order_form.svg")),
-      OKButton(page::makeOkButton(*this, this)) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+      Memo1(kit::linesPane(this, QStringLiteral("Informationen für Anbieter"), letterLines())),
+      Button1(kit::pictureButton(this, kButtonSize, ":/icons/order_form.svg")),
+      OKButton(kit::okButton(*this, this)) {
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
   setObjectName(QStringLiteral("AnbieterForm"));
 
-  const QStringList letter = letterLines();
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setAccessibleName(QStringLiteral("Informationen für Anbieter"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setPlainText(letter.join(QLatin1Char('\n')));
   const QFontMetrics metrics(Memo1->font());
-  int widest = 0;
-  for (const QString& line : letter) widest = std::max(widest, metrics.horizontalAdvance(line));
-  Memo1->setFixedSize(widest + 40, metrics.lineSpacing() * kPaneLines + 16);
+  Memo1->setFixedSize(kit::widestLine(*Memo1, letterLines()) + 40, metrics.lineSpacing() * kPaneLines + 16);
 
   const QString buttonText = QStringLiteral("Zum Bestellformular für Werbungsunterlagen");
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -72,7 +64,7 @@ TAnbieterForm::TAnbieterForm(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 12, 16, 14);
   layout->setSpacing(10);
-  layout->addWidget(page::makeHeading(QStringLiteral("Informationen für Anbieter"), this));
+  layout->addWidget(kit::heading(QStringLiteral("Informationen für Anbieter"), this));
   layout->addWidget(Memo1);
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);

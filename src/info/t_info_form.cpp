@@ -4,10 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
 #include "info/t_anbieter_form.h"
 #include "info/t_stat_form.h"
 #include "info/t_use_form.h"
+#include "info/texts.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -18,20 +19,20 @@ constexpr double kTextScale = 1.35;
 
 TInfoForm::TInfoForm(QWidget* parent)
     : Form(parent),
-      Button1(page::makeSquareButton(this, kButtonSize, ":/icons/stat.svg")),
-      Button2(page::makeSquareButton(this, kButtonSize, ":/icons/aol_info.svg")),
-      Button3(page::makeSquareButton(this, kButtonSize, ":/icons/anbieter_info.svg")),
-      OKButton(page::makeOkButton(*this, this)) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+      Button1(kit::pictureButton(this, kButtonSize, ":/icons/stat.svg")),
+      Button2(kit::pictureButton(this, kButtonSize, ":/icons/aol_info.svg")),
+      Button3(kit::pictureButton(this, kButtonSize, ":/icons/anbieter_info.svg")),
+      OKButton(kit::okButton(*this, this)) {
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
   setObjectName(QStringLiteral("InfoForm"));
-  page::setShownMaximized(*this);
+  setShownMaximized(true);
 
-  auto* panel = page::makeFrame(this);
+  auto* panel = kit::sunkenFrame(this);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(40, 28, 64, 40);
   grid->setHorizontalSpacing(20);
   grid->setVerticalSpacing(22);
-  QLabel* heading = page::makeHeading(QStringLiteral("Informationen und Hinweise:"), panel);
+  QLabel* heading = kit::heading(QStringLiteral("Informationen und Hinweise:"), panel);
   QFont headingFont = heading->font();
   headingFont.setPointSizeF(headingFont.pointSizeF() * kTextScale);
   heading->setFont(headingFont);
@@ -53,12 +54,8 @@ TInfoForm::TInfoForm(QWidget* parent)
     e.button->setParent(panel);
     e.button->setObjectName(QString::fromLatin1(e.name));
     e.button->setAccessibleName(text);
-    auto* label = new QLabel(text, panel);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * kTextScale);
-    label->setFont(f);
     grid->addWidget(e.button, row, 0);
-    grid->addWidget(label, row, 1);
+    grid->addWidget(kit::scaledLabel(text, panel, kTextScale), row, 1);
     ++row;
     auto handler = e.handler;
     connect(e.button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "info/page_style.h"
+#include "info/texts.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -14,32 +15,28 @@ constexpr int kPaneLines = 12;
 
 QString indented(int blanks, const char* text) { return QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text); }
 
-}  // namespace
-
-TSplClickForm::TSplClickForm(QWidget* parent) : Form(parent), Memo1(new QPlainTextEdit(this)) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
-  setObjectName(QStringLiteral("SplClickForm"));
-
-  const QStringList lines = {
+QStringList advertLines() {
+  return {
       QString(), QString(), QString(), QString(),
       indented(25, "Für alle AOL-Anbieter:"),
       QString(),
       indented(10, "Hier könnten nähere Informationen über Ihr"),
       indented(22, "Programmangebot stehen."),
   };
+}
+
+}  // namespace
+
+TSplClickForm::TSplClickForm(QWidget* parent)
+    : Form(parent), Memo1(kit::linesPane(this, QStringLiteral("Werbefläche"), advertLines())) {
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  setObjectName(QStringLiteral("SplClickForm"));
+
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setAccessibleName(QStringLiteral("Werbefläche"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
   // Room for the lines as they stand, with the blanks that set them off from the left
   // edge repeated on the right.
   const QFontMetrics metrics(Memo1->font());
-  int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  Memo1->setFixedSize(widest + metrics.horizontalAdvance(QString(10, QLatin1Char(' '))) + 16,
+  Memo1->setFixedSize(kit::widestLine(*Memo1, advertLines()) + metrics.horizontalAdvance(QString(10, QLatin1Char(' '))) + 16,
                       metrics.lineSpacing() * kPaneLines + 16);
 
   auto* layout = new QVBoxLayout(this);

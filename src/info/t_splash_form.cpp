@@ -5,8 +5,9 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
 #include "info/t_spl_click_form.h"
+#include "info/texts.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -33,15 +34,6 @@ constexpr FeatureLine kFeatures[] = {
     {"* zusätzlicher Informationsteil", false},
 };
 
-QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bold = false) {
-  auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setPointSizeF(f.pointSizeF() * scale);
-  f.setBold(bold);
-  label->setFont(f);
-  return label;
-}
-
 }  // namespace
 
 TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
@@ -49,11 +41,11 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
       Button1(new QPushButton(QStringLiteral("Bitte anklicken"), this)),
       Button2(new QPushButton(QStringLiteral("Bitte anklicken"), this)),
       CheckBox1(new QCheckBox(QStringLiteral("Ja/Nein"), this)),
-      OKButton(page::makeOkButton(*this, this)),
+      OKButton(kit::okButton(*this, this)),
       values_(values) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
   setObjectName(QStringLiteral("SplashForm"));
-  page::setShownMaximized(*this);
+  setShownMaximized(true);
 
   Button1->setObjectName(QStringLiteral("Button1"));
   Button2->setObjectName(QStringLiteral("Button2"));
@@ -76,7 +68,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
                                     QStringLiteral("(Nähere Informationen hierzu im Info-Teil.)"), Button2),
                     1, 1);
 
-  QLabel* question = scaledLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this, 1.1);
+  QLabel* question = kit::scaledLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this, 1.1);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setAccessibleName(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden? Ja/Nein"));
   auto* bottom = new QHBoxLayout;
@@ -98,8 +90,8 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
 }
 
 QWidget* TSplashForm::makeProductFrame() {
-  QFrame* frame = page::makeFrame(this);
-  QLabel* product = scaledLabel(QStringLiteral("Navilot 1.0"), frame, 1.0, true);
+  QFrame* frame = kit::sunkenFrame(this);
+  QLabel* product = kit::scaledLabel(QStringLiteral("Navilot 1.0"), frame, 1.0, true);
   QFont f = product->font();
   f.setPointSize(kProductPoints);
   product->setFont(f);
@@ -122,20 +114,20 @@ QWidget* TSplashForm::makeProductFrame() {
   layout->addStretch();
   layout->addLayout(title);
   layout->addSpacing(8);
-  layout->addWidget(scaledLabel(QStringLiteral("Offline-Suchsystem für America Online"), frame, 1.35));
-  layout->addWidget(scaledLabel(QStringLiteral("Über 1200 Anbieteradressen"), frame, 1.35));
+  layout->addWidget(kit::scaledLabel(QStringLiteral("Offline-Suchsystem für America Online"), frame, 1.35));
+  layout->addWidget(kit::scaledLabel(QStringLiteral("Über 1200 Anbieteradressen"), frame, 1.35));
   layout->addStretch();
   return frame;
 }
 
 QWidget* TSplashForm::makeFeatureFrame() {
-  QFrame* frame = page::makeFrame(this);
+  QFrame* frame = kit::sunkenFrame(this);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(kFrameMargins);
   layout->setSpacing(4);
   layout->addStretch();
   for (const FeatureLine& line : kFeatures) {
-    QLabel* label = scaledLabel(QString::fromUtf8(line.text), frame, 1.3);
+    QLabel* label = kit::scaledLabel(QString::fromUtf8(line.text), frame, 1.3);
     // Further lines start under the text after "* ".
     if (line.continued) label->setIndent(label->fontMetrics().horizontalAdvance(QStringLiteral("* ")));
     layout->addWidget(label);
@@ -145,9 +137,9 @@ QWidget* TSplashForm::makeFeatureFrame() {
 }
 
 QWidget* TSplashForm::makeAdvertFrame(const QString& title, const QString& text, QPushButton* button) {
-  QFrame* frame = page::makeFrame(this);
-  QLabel* heading = scaledLabel(title, frame, 1.35, true);
-  QLabel* body = scaledLabel(text, frame, 1.35);
+  QFrame* frame = kit::sunkenFrame(this);
+  QLabel* heading = kit::scaledLabel(title, frame, 1.35, true);
+  QLabel* body = kit::scaledLabel(text, frame, 1.35);
   body->setAlignment(Qt::AlignCenter);
   body->setWordWrap(true);
   button->setParent(frame);

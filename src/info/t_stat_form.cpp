@@ -4,10 +4,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
+#include "info/texts.h"
 #include "platform/ansi.h"
-#include "platform/code_page.h"
-#include "platform/ansi_validator.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -33,37 +32,32 @@ constexpr int kFieldWidth = 80;
 
 TStatForm::TStatForm(const ProviderTable& table, QWidget* parent)
     : Form(parent),
-      Edit1(new QLineEdit(this)),
-      Edit2(new QLineEdit(this)),
-      Edit3(new QLineEdit(this)),
-      Edit4(new QLineEdit(this)),
-      Edit5(new QLineEdit(this)),
-      Edit6(new QLineEdit(this)),
-      Edit7(new QLineEdit(this)),
-      OKButton(page::makeOkButton(*this, this)),
+      Edit1(kit::codePageEdit(this)),
+      Edit2(kit::codePageEdit(this)),
+      Edit3(kit::codePageEdit(this)),
+      Edit4(kit::codePageEdit(this)),
+      Edit5(kit::codePageEdit(this)),
+      Edit6(kit::codePageEdit(this)),
+      Edit7(kit::codePageEdit(this)),
+      OKButton(kit::okButton(*this, this)),
       table_(table) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
   setObjectName(QStringLiteral("StatForm"));
 
-  auto* panel = page::makeFrame(this);
+  auto* panel = kit::sunkenFrame(this);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(16, 12, 16, 16);
   grid->setHorizontalSpacing(12);
-  grid->addWidget(page::makeHeading(QStringLiteral("Statistik zu Navilot:"), panel), 0, 0, 1, 2);
+  grid->addWidget(kit::heading(QStringLiteral("Statistik zu Navilot:"), panel), 0, 0, 1, 2);
   grid->setRowMinimumHeight(1, 8);
   const auto edits = fields();
   for (int i = 0; i < kStatFieldCount; ++i) {
-    const QString text = QString::fromUtf8(kFields[static_cast<std::size_t>(i)].label);
-    auto* label = new QLabel(text, panel);
     QLineEdit* edit = edits[static_cast<std::size_t>(i)];
+    QLabel* label = kit::labelFor(panel, QString::fromUtf8(kFields[static_cast<std::size_t>(i)].label), edit);
     edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     edit->setReadOnly(!kFields[static_cast<std::size_t>(i)].editable);
-    edit->setAccessibleName(text.chopped(1));
     edit->setFixedWidth(kFieldWidth);
     edit->setAlignment(Qt::AlignRight);
-    edit->setMaxLength(static_cast<int>(kMaxText));
-    edit->setValidator(new ansi::AnsiValidator(edit));
-    label->setBuddy(edit);
     grid->addWidget(label, i + 2, 0);
     grid->addWidget(edit, i + 2, 1);
   }

@@ -9,12 +9,13 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "info/page_style.h"
+#include "info/texts.h"
 #include "platform/ansi.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -36,10 +37,12 @@ std::string tempPath() { return program_dir::file(aolinfo::kTempFileName); }
 }  // namespace
 
 TUseForm::TUseForm(QWidget* parent)
-    : Form(parent), Memo1(new QPlainTextEdit(this)), OKButton(page::makeOkButton(*this, this)) {
-  page::setFixedFrame(*this, QString::fromUtf8(page::kInfosCaption));
+    : Form(parent),
+      Memo1(kit::readOnlyPane(this, QStringLiteral("Informationstext"))),
+      OKButton(kit::okButton(*this, this)) {
+  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
   setObjectName(QStringLiteral("UseForm"));
-  page::setShownMaximized(*this);
+  setShownMaximized(true);
 
   // Each button runs its own handler, as a click on button n does.
   constexpr std::array<bool (TUseForm::*)(), aolinfo::kMaxSections> handlers = {
@@ -49,7 +52,7 @@ TUseForm::TUseForm(QWidget* parent)
   rows->setHorizontalSpacing(kRowSpacing);
   rows->setVerticalSpacing(kRowSpacing);
   for (int i = 0; i < aolinfo::kMaxSections; ++i) {
-    QToolButton* b = page::makeSquareButton(this, kButtonSize);
+    QToolButton* b = kit::pictureButton(this, kButtonSize);
     b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -64,10 +67,7 @@ TUseForm::TUseForm(QWidget* parent)
   rows->setRowStretch(aolinfo::kMaxSections, 1);
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setAccessibleName(QStringLiteral("Informationstext"));
-  Memo1->setReadOnly(true);
   Memo1->setFont(fixedPitchFont());
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Where the screen is too narrow for whole lines the pane scrolls sideways.
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -84,7 +84,7 @@ TUseForm::TUseForm(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
   layout->setSpacing(14);
-  layout->addWidget(page::makeHeading(QStringLiteral("Informationen über AOL:"), this));
+  layout->addWidget(kit::heading(QStringLiteral("Informationen über AOL:"), this));
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
 

@@ -1,17 +1,13 @@
 #include "info/t_werbe_form.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
-#include "info/page_style.h"
 #include "platform/ansi.h"
-#include "platform/code_page.h"
-#include "platform/ansi_validator.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
+#include "platform/widget_kit.h"
 
 namespace navilot {
 namespace {
@@ -21,15 +17,14 @@ constexpr int kWideField = 380;
 constexpr int kNarrowField = 80;  // a postcode
 constexpr int kContentWidth = kLabelWidth + kWideField + 60;
 
-QToolButton* makeToolButton(const QString& text, const char* icon, const QString& accessible, QWidget* parent) {
-  auto* b = new QToolButton(parent);
-  b->setText(text);
-  b->setIcon(QIcon(QString::fromLatin1(icon)));
-  b->setIconSize(QSize(24, 24));
-  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+constexpr double kInstructionScale = 1.15;
+const QMargins kStripMargins(6, 4, 6, 4);
+
+// The order form's strip buttons are flat until the mouse is over them.
+QToolButton* stripButton(const char* caption, const char* icon, const char* objectName) {
+  QToolButton* b = kit::toolButton(QString::fromUtf8(caption), QString::fromLatin1(icon), nullptr);
+  b->setObjectName(QString::fromLatin1(objectName));
   b->setAutoRaise(true);
-  b->setAccessibleName(accessible);
-  b->setMinimumHeight(34);
   return b;
 }
 
@@ -37,39 +32,27 @@ QToolButton* makeToolButton(const QString& text, const char* icon, const QString
 
 TWerbeForm::TWerbeForm(QWidget* parent)
     : Form(parent),
-      NameEdit(new QLineEdit(this)),
-      VornameEdit(new QLineEdit(this)),
-      StrasseEdit(new QLineEdit(this)),
-      PLZEdit(new QLineEdit(this)),
-      OrtEdit(new QLineEdit(this)) {
-  page::setFixedFrame(*this, QStringLiteral("Bestellschein"));
+      NameEdit(kit::codePageEdit(this)),
+      VornameEdit(kit::codePageEdit(this)),
+      StrasseEdit(kit::codePageEdit(this)),
+      PLZEdit(kit::codePageEdit(this)),
+      OrtEdit(kit::codePageEdit(this)) {
+  kit::setFixedFrame(*this, QStringLiteral("Bestellschein"));
   setObjectName(QStringLiteral("WerbeForm"));
-  page::setShownMaximized(*this);
+  setShownMaximized(true);
 
-  auto* strip = new QFrame(this);
-  strip->setFrameShape(QFrame::StyledPanel);
-  strip->setFrameShadow(QFrame::Raised);
-  SpeedButton2 = makeToolButton(QStringLiteral("&Zurück"), ":/icons/back.svg", QStringLiteral("Zurück"), strip);
-  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  PrintBtn = makeToolButton(QStringLiteral("&Drucken"), ":/icons/print.svg", QStringLiteral("Drucken"), strip);
-  PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-  auto* stripLayout = new QHBoxLayout(strip);
-  stripLayout->setContentsMargins(6, 4, 6, 4);
-  stripLayout->addWidget(SpeedButton2);
-  stripLayout->addWidget(PrintBtn);
-  stripLayout->addStretch();
+  SpeedButton2 = stripButton("&Zurück", ":/icons/back.svg", "SpeedButton2");
+  PrintBtn = stripButton("&Drucken", ":/icons/print.svg", "PrintBtn");
+  QFrame* strip = kit::toolStrip(this, {SpeedButton2, PrintBtn}, kStripMargins);
   setCancelButton(SpeedButton2);
 
-  auto* instruction = new QLabel(
+  QLabel* instruction = kit::scaledLabel(
       QStringLiteral("Bestellschein für die Anforderung von Werbeunterlagen (bitte ausfüllen, ausdrucken und an "
                      "die auf dem Ausdruck angegebene Adresse senden)."),
-      this);
+      this, kInstructionScale);
   instruction->setWordWrap(true);
-  QFont larger = instruction->font();
-  larger.setPointSizeF(larger.pointSizeF() * 1.15);
-  instruction->setFont(larger);
 
-  auto* panel = page::makeFrame(this);
+  auto* panel = kit::sunkenFrame(this);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(24, 20, 24, 20);
   grid->setHorizontalSpacing(10);
@@ -86,21 +69,10 @@ TWerbeForm::TWerbeForm(QWidget* parent)
   };
   int row = 0;
   for (const auto& f : fields) {
-    const QString text = QString::fromUtf8(f.label);
-    // A label panel, its text at the right edge next to the field.
-    auto* label = new QLabel(text, panel);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Raised);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMargin(3);
-    label->setFixedWidth(kLabelWidth);
-    label->setBuddy(f.edit);
+    QLabel* label = kit::labelPanel(QString::fromUtf8(f.label), f.edit, kLabelWidth, panel);
     f.edit->setParent(panel);
     f.edit->setObjectName(QString::fromLatin1(f.name));
-    f.edit->setAccessibleName(text.chopped(1));
     f.edit->setFixedWidth(f.width);
-    f.edit->setMaxLength(static_cast<int>(kMaxText));
-    f.edit->setValidator(new ansi::AnsiValidator(f.edit));
     grid->addWidget(label, row, 0);
     grid->addWidget(f.edit, row, 1, Qt::AlignLeft);
     ++row;

@@ -1,7 +1,9 @@
 #include "platform/widget_kit.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/code_page.h"
 
@@ -118,6 +120,21 @@ QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName) {
   pane->setReadOnly(true);
   pane->setLineWrapMode(QPlainTextEdit::NoWrap);
   return pane;
+}
+
+QPlainTextEdit* linesPane(QWidget* parent, const QString& accessibleName, const QStringList& lines) {
+  QPlainTextEdit* pane = readOnlyPane(parent, accessibleName);
+  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setPlainText(lines.join(QLatin1Char('\n')));
+  return pane;
+}
+
+int widestLine(const QPlainTextEdit& pane, const QStringList& lines) {
+  const QFontMetrics metrics(pane.font());
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
 }
 
 QFrame* sunkenFrame(QWidget* parent) {

@@ -100,6 +100,11 @@ std::string chosenText(const QComboBox& box);
 
 // A read-only pane of lines that are not wrapped.
 QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName);
+// A read-only pane that shows `lines` as they stand and has no scroll bars: its window
+// sizes it to them.
+QPlainTextEdit* linesPane(QWidget* parent, const QString& accessibleName, const QStringList& lines);
+// How wide the widest of `lines` is drawn in the pane's font.
+int widestLine(const QPlainTextEdit& pane, const QStringList& lines);
 
 // A sunken area that holds a group of a window's controls.
 QFrame* sunkenFrame(QWidget* parent);
