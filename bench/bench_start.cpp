@@ -2,7 +2,8 @@
 //
 // Starts as NAVILOT starts, with its files in PROGRAM_DIR: the application object, every
 // window, the start-up sequence with reading the database and the first search, and the
-// main window shown. It quits as soon as the result list has drawn its first line.
+// main window shown. It quits as soon as the result list has drawn its first line, and
+// ends as the program does.
 // Compared with bench_start_empty, which shows an empty window and quits.
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QListView>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/program_dir.h"
@@ -45,5 +47,8 @@ int main(int argc, char** argv) {
   // A start that never lists a line is a failure, not a wait without end.
   QTimer::singleShot(20'000, &app, [] { QApplication::exit(1); });
   navilot.show();
-  return app.exec();
+  const int code = app.exec();
+  // Ends as the program's main does, without tearing down its windows.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
