@@ -46,6 +46,8 @@ constexpr int kWindowHeight = 480;
 constexpr int kToolbarHeight = 46;
 constexpr int kLogoInset = 37;
 constexpr int kSearchPairLeft = 215;
+constexpr const char* kHintFamily = "Arial";
+constexpr int kHintPoints = 9;
 
 struct ButtonSpec {
   const char* name;
@@ -307,7 +309,6 @@ void TAOLForm::buildSearchArea() {
   StatusText->setFrameShape(QFrame::Panel);
   StatusText->setFrameShadow(QFrame::Sunken);
   StatusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  StatusText->setFont(QFont(QStringLiteral("Arial"), 9));
   StatusBar->addWidget(StatusText, 1);
   setStatusBar(StatusBar);
 }
@@ -424,7 +425,13 @@ void TAOLForm::ClientVerzeichnisClick() {
   if (forms_.ChangeDecForm) showModal(*forms_.ChangeDecForm);
 }
 
-void TAOLForm::ShowHint(const QString& hint) { StatusText->setText(hint); }
+void TAOLForm::ShowHint(const QString& hint) {
+  // The line takes its font with the first hint: until then it is empty, and finding
+  // "Arial" (a fallback search where it is not installed) and loading the font that
+  // stands in for it were a tenth of the fonts' work before the window's first drawing.
+  if (!hint.isEmpty()) StatusText->setFont(QFont(QString::fromLatin1(kHintFamily), kHintPoints));
+  StatusText->setText(hint);
+}
 
 void TAOLForm::FormResize() {
   SpeedPanel->resize(centralWidget()->width(), kToolbarHeight);

@@ -147,6 +147,22 @@ TEST_F(MainWindowTest, HintsReachTheStatusBar) {
   EXPECT_EQ(w.StatusText->text(), "");
 }
 
+// The status line takes its font with the first hint, in the place it had while empty.
+TEST_F(MainWindowTest, HintsAreShownInArialNineWhereTheEmptyLineWas) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  QApplication::processEvents();
+  const QRect empty = w.StatusText->geometry();
+  QStatusTipEvent tip(w.AddButton->statusTip());
+  QApplication::sendEvent(w.AddButton, &tip);
+  QApplication::processEvents();
+  EXPECT_EQ(w.StatusText->font().family(), "Arial");
+  EXPECT_EQ(w.StatusText->font().pointSize(), 9);
+  EXPECT_EQ(w.StatusText->geometry(), empty);
+}
+
 TEST_F(MainWindowTest, LogoFollowsTheRightEdgeOnlyWhenWider) {
   dir.write("AOLLISTE.TXT", sampleDatabase());
   NavilotApp app;
