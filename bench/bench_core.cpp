@@ -109,10 +109,10 @@ void registerAll() {
           ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark(("GetMinKennwort" + at).c_str(), [size](benchmark::State& s) {
-      keywordsBenchmark(s, size, [](const std::string& k) { return GetMinKennwort(k); });
+      keywordsBenchmark(s, size, [](std::string_view k) { return GetMinKennwort(k); });
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("GetWeitereKennworte" + at).c_str(), [size](benchmark::State& s) {
-      keywordsBenchmark(s, size, [](const std::string& k) { return GetWeitereKennworte(k); });
+      keywordsBenchmark(s, size, [](std::string_view k) { return GetWeitereKennworte(k); });
     })->Unit(benchmark::kMillisecond);
     if (size.rows > 0) {
       benchmark::RegisterBenchmark(("Import1000" + at).c_str(), importBenchmark, size)

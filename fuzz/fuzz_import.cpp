@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(kept == old.size());
 
   for (int r = 0; r < table.rowCount(); r += 1 + r / 4) {
-    const std::string& name = table.field(r, kName);
+    const std::string_view name = table.field(r, kName);
     fuzz::require(table.nameOrderPosition(name) == linearPosition(table, name));
   }
   removeNewProviderMarks(table);

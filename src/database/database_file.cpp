@@ -1,17 +1,26 @@
 #include "database/database_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/text_file.h"
 
 namespace navilot {
 namespace {
 
 constexpr const char* kKeys[kFieldCount] = {nullptr, "N:", "A:", "B:", "S:", "I:", "G:", "P:"};
+constexpr std::size_t kKeyLength = 2;
 
 // One line of the file: key and value cut together to the line limit.
-void writeFieldLine(AtomicFileWriter& out, int f, const std::string& value) {
-  std::string line = std::string(kKeys[f]) + value;
-  if (line.size() > LineReader::kMaxLine) line.resize(LineReader::kMaxLine);
-  out.writeLine(line);
+void writeFieldLine(AtomicFileWriter& out, int f, std::string_view value) {
+  out.write(kKeys[f]);
+  out.writeLine(value.substr(0, std::min(value.size(), LineReader::kMaxLine - kKeyLength)));
 }
 
 // The field of a line by its key, the first two characters folded (-1 for none). Of
@@ -21,6 +30,207 @@ int fieldOfLine(std::string_view line) {
   const char first = line[0] >= 'a' && line[0] <= 'z' ? static_cast<char>(line[0] - 32) : line[0];
   const char key[2] = {first, line[1]};
   return fieldOfKey(std::string_view(key, 2));
+}
+
+// ---------------------------------------------------------------- reading
+
+// The first read is small, so that a file that fails early has read little; the rest
+// goes in large reads straight into the one buffer.
+constexpr std::size_t kFirstRead = 65536;
+constexpr std::size_t kLaterRead = std::size_t{4} << 20;
+
+struct FileBytes {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
+
+// Reads the whole file into one buffer. On a read error `bytes` keeps what was read
+// and the error is thrown.
+void readAll(int fd, FileBytes& file) {
+  struct stat st {};
+  // One byte more than the file holds, so that the read that finds its end needs no
+  // larger buffer.
+  std::size_t room = (::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0) + 1;
+  file.bytes = std::make_unique_for_overwrite<char[]>(room);
+  for (std::size_t chunk = kFirstRead;; chunk = kLaterRead) {
+    if (int err = faults::check(faults::Step::Read)) throw IoError(dosCodeFromErrno(err));
+    if (file.size == room) {
+      // The file grew since it was looked at: more room, before any view is taken.
+      room = std::max(room * 2, kFirstRead);
+      auto larger = std::make_unique_for_overwrite<char[]>(room);
+      std::memcpy(larger.get(), file.bytes.get(), file.size);
+      file.bytes = std::move(larger);
+    }
+    ssize_t n;
+    do {
+      n = ::read(fd, file.bytes.get() + file.size, std::min(chunk, room - file.size));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) throw IoError(dosCodeFromErrno(errno));
+    if (n == 0) return;
+    file.size += static_cast<std::size_t>(n);
+  }
+}
+
+// How a line ends: with CR LF, with a lone LF, or otherwise (the file's last line
+// without an end, or a line too long to keep whole).
+enum LineEnd : int { kOtherEnd = 0, kLf = 1, kCrLf = 2 };
+
+struct Line {
+  std::string_view text;  // as the reader keeps it: cut to 255, without its end
+  std::size_t begin = 0;  // offset of its first byte
+  int end = kOtherEnd;
+};
+
+// Splits the file's bytes into lines by the line reader's rules. Of a file that could
+// not be read to its end only the lines that the line reader would have handed out
+// before it needed the missing bytes count: a line is whole when a byte follows its LF.
+class Splitter {
+ public:
+  Splitter(std::string_view bytes, bool whole) : bytes_(bytes), whole_(whole) {}
+  // True when no byte is left (never for bytes read only in part: there the next
+  // read would have failed first).
+  bool eof() const { return whole_ && pos_ >= bytes_.size(); }
+  // The next line; an empty one at the end of the file. False where the bytes read
+  // in part run out.
+  bool next(Line& line) {
+    line.begin = pos_;
+    if (pos_ >= bytes_.size()) {
+      line.text = {};
+      line.end = kOtherEnd;
+      return whole_;
+    }
+    const void* lf = std::memchr(bytes_.data() + pos_, '\n', bytes_.size() - pos_);
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data()) : bytes_.size();
+    if (!whole_ && lfAt + 1 >= bytes_.size()) return false;
+    const std::string_view raw = bytes_.substr(pos_, lfAt - pos_);
+    pos_ = lf ? lfAt + 1 : lfAt;
+    line.text = lineText(raw);
+    line.end = kOtherEnd;
+    if (lf && raw.size() == line.text.size() + 1 && raw.back() == '\r') line.end = kCrLf;
+    if (lf && raw.size() == line.text.size()) line.end = kLf;
+    return true;
+  }
+
+  // A record exactly as the program writes it, taken in one go: the seven lines N: to
+  // P:, each whole and ended by CR LF, then an empty line ended by CR LF. It gives the
+  // record's offset and its lengths, as reading its lines one by one would; false
+  // (and nothing taken) for any other record.
+  bool takeWrittenRecord(std::size_t& offset, std::array<std::uint8_t, ProviderTable::kFileFields>& lengths) {
+    const char* const data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    // The longest whole line with its CR and its LF.
+    constexpr std::size_t kLongestLine = LineReader::kMaxLine + 2;
+    std::size_t at = pos_;
+    for (int f = kName; f <= kProfile; ++f) {
+      if (at + kKeyLength > size || data[at] != kKeys[f][0] || data[at + 1] != ':') return false;
+      const void* lf = std::memchr(data + at, '\n', std::min(size - at, kLongestLine));
+      if (lf == nullptr) return false;
+      const auto lfAt = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+      if (lfAt < at + kKeyLength + 1 || data[lfAt - 1] != '\r') return false;
+      lengths[static_cast<std::size_t>(f - 1)] = static_cast<std::uint8_t>(lfAt - 1 - at - kKeyLength);
+      at = lfAt + 1;
+    }
+    if (at + 2 > size || data[at] != '\r' || data[at + 1] != '\n') return false;
+    at += 2;
+    if (!whole_ && at >= size) return false;
+    offset = pos_;
+    pos_ = at;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  bool whole_;
+  std::size_t pos_ = 0;
+};
+
+// One record as its lines come: its fields as views into the file's bytes, and
+// whether it stands as the program writes it (the keys N: to P: in this order, in
+// capitals, every line whole and ended alike), so that the table keeps it as an
+// offset and seven lengths.
+class Record {
+ public:
+  void add(const Line& line, const std::function<void(const std::string&)>& onProfileField) {
+    const int f = fieldOfLine(line.text);
+    if (f > 0) {
+      fields_[static_cast<std::size_t>(f)] = line.text.substr(kKeyLength);
+      if (f == kProfile && !line.text.substr(kKeyLength).empty() && onProfileField) {
+        onProfileField(std::string(line.text.substr(kKeyLength)));
+      }
+    }
+    if (!line.text.empty()) follow(line, f);
+  }
+
+  void appendTo(ProviderTable& table) const {
+    if (written_ && seen_ == ProviderTable::kFileFields) {
+      table.appendFileRow(offset_, lengths_, lineEnd_);
+    } else {
+      table.appendRow(fields_);
+    }
+  }
+
+ private:
+  void follow(const Line& line, int f) {
+    if (!written_ || seen_ == ProviderTable::kFileFields || f != seen_ + 1 ||
+        line.text.substr(0, kKeyLength) != kKeys[f]) {
+      written_ = false;
+      return;
+    }
+    if (seen_ == 0) {
+      offset_ = line.begin;
+      lineEnd_ = line.end;
+    }
+    // The last line's end does not matter for where the fields stand.
+    if (f != kProfile && (line.end == kOtherEnd || line.end != lineEnd_)) written_ = false;
+    lengths_[static_cast<std::size_t>(seen_)] = static_cast<std::uint8_t>(line.text.size() - kKeyLength);
+    ++seen_;
+  }
+
+  std::array<std::string_view, kFieldCount> fields_{};
+  bool written_ = true;
+  int seen_ = 0;
+  std::size_t offset_ = 0;
+  int lineEnd_ = kOtherEnd;
+  std::array<std::uint8_t, ProviderTable::kFileFields> lengths_{};
+};
+
+// The records of the table's file bytes, into the table: the header is looked for
+// first, then every record ends at an empty line or at the end of the file. A record
+// the bytes read in part leave unfinished is not appended.
+void splitRecords(ProviderTable& table, bool whole, const std::function<void(const std::string&)>& onProfileField,
+                  bool* headerMissing) {
+  Splitter in(table.fileBytes(), whole);
+  Line line;
+  bool header = false;
+  bool content = false;
+  while (!in.eof()) {
+    if (!in.next(line)) return;
+    if (line.text == kDatabaseHeader) {
+      header = true;
+      break;
+    }
+    content = content || !line.text.empty();
+  }
+  if (headerMissing) *headerMissing = !header && content;
+  std::size_t offset = 0;
+  std::array<std::uint8_t, ProviderTable::kFileFields> lengths{};
+  for (;;) {
+    if (in.takeWrittenRecord(offset, lengths)) {
+      table.appendFileRow(offset, lengths, kCrLf);
+      if (lengths[kProfile - 1] > 0 && onProfileField) onProfileField(std::string(table.field(table.rowCount() - 1, kProfile)));
+      if (in.eof()) break;
+      continue;
+    }
+    Record record;
+    for (;;) {
+      if (!in.next(line)) return;
+      const bool atEnd = in.eof();
+      record.add(line, onProfileField);
+      if (line.text.empty() || atEnd) break;
+    }
+    record.appendTo(table);
+    if (in.eof()) break;
+  }
 }
 
 }  // namespace
@@ -44,58 +254,59 @@ void readDatabase(const std::string& path, ProviderTable& table,
                   bool* headerMissing) {
   if (opened) *opened = false;
   if (headerMissing) *headerMissing = false;
-  // Complete records go straight into the table; whatever happens, it ends up holding
-  // them (and at least its one row).
-  table.startFilling();
-  bool partial = false;  // a record begun in the table and not yet complete
+  // Whatever happens, the table ends up holding the complete records read (and at
+  // least its one row).
+  const int fd = openRegularFile(path);
+  if (fd < 0) {
+    const int err = errno;
+    table.startFilling();
+    table.finishFilling();
+    throw IoError(dosCodeFromErrno(err));
+  }
+  if (opened) *opened = true;
+  FileBytes file;
+  std::exception_ptr failure;
   try {
-    LineReader in(path);
-    if (opened) *opened = true;
-    bool header = false;
-    bool content = false;
-    while (!in.eof()) {
-      std::string_view line = in.readLineView();
-      if (line == kDatabaseHeader) {
-        header = true;
-        break;
-      }
-      content = content || !line.empty();
-    }
-    if (headerMissing) *headerMissing = !header && content;
-    for (;;) {
-      ProviderRow& row = table.appendRow();
-      partial = true;
-      for (;;) {
-        std::string_view line = in.readLineView();
-        bool atEnd = in.eof();
-        int f = fieldOfLine(line);
-        if (f > 0) {
-          row[static_cast<std::size_t>(f)].assign(line.substr(2));
-          if (f == kProfile && !row[kProfile].empty() && onProfileField) onProfileField(row[kProfile]);
-        }
-        if (line.empty() || atEnd) break;
-      }
-      partial = false;
-      if (in.eof()) break;
-    }
+    readAll(fd, file);
+  } catch (const IoError&) {
+    failure = std::current_exception();
+  }
+  ::close(fd);
+  // The rows point into the file's bytes, which the table keeps for as long as it
+  // holds them: a save replaces the file, never these bytes.
+  table.startFilling(std::move(file.bytes), file.size);
+  try {
+    splitRecords(table, failure == nullptr, onProfileField, headerMissing);
   } catch (...) {
-    if (partial) table.removeRow(table.rowCount() - 1);
     table.finishFilling();
     throw;
   }
   table.finishFilling();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void writeDatabase(const std::string& path, const ProviderTable& table) {
   AtomicFileWriter out(path);
   out.writeLine(kDatabaseHeader);
+  // Rows that stand in the file's bytes as they are written, one after the other, go
+  // out as one run of those bytes.
+  std::string_view run;
   for (int r = 0; r < table.rowCount(); ++r) {
     // Only a row without name and without keywords is left out: a provider that lacks
     // one of them is still the user's data.
     if (table.field(r, kName).empty() && table.field(r, kKeywords).empty()) continue;
+    const std::string_view form = table.writtenForm(r);
+    if (!form.empty() && !run.empty() && run.data() + run.size() == form.data()) {
+      run = std::string_view(run.data(), run.size() + form.size());
+      continue;
+    }
+    out.write(run);
+    run = form;
+    if (!form.empty()) continue;
     for (int f = kName; f <= kProfile; ++f) writeFieldLine(out, f, table.field(r, f));
     out.writeLine("");
   }
+  out.write(run);
   out.commit();
 }
 

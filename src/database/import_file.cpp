@@ -17,10 +17,10 @@ bool endsImport(const std::string& line) { return !line.empty() && line.front() 
 
 void removeNewProviderMarks(ProviderTable& table) {
   for (int r = 0; r < table.rowCount(); ++r) {
-    const std::string& categories = table.field(r, kCategories);
+    const std::string_view categories = table.field(r, kCategories);
     const std::size_t at = categories.find(kMarkLetters);
     if (at == std::string::npos) continue;
-    std::string unmarked = categories;
+    std::string unmarked(categories);
     unmarked.erase(at, kMarkLength);
     table.setField(r, kCategories, std::move(unmarked));
   }

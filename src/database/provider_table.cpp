@@ -1,6 +1,7 @@
 #include "database/provider_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/code_page.h"
@@ -8,32 +9,103 @@
 namespace navilot {
 namespace {
 
-// Rows per block of the table's storage: the first block, and the most (2 MiB of rows).
-constexpr std::size_t kFirstBlock = 16;
-constexpr std::size_t kLargestBlock = (std::size_t{2} << 20) / sizeof(ProviderRow);
+// Where every empty field points, so that no view ever holds a null pointer.
+constexpr const char* kNoText = "";
+
+std::string_view cut(std::string_view text) { return text.substr(0, std::min(text.size(), kMaxText)); }
+
+// The decimal text of a result position.
+std::size_t digitsOf(std::int32_t n) {
+  std::size_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
 
 }  // namespace
 
-ProviderTable::ProviderTable() { rows_.push_back({newRow(), kNoResult}); }
+ProviderTable::ProviderTable() { rows_.push_back(Row{}); }
 
-ProviderRow* ProviderTable::newRow() {
-  if (!spare_.empty()) {
-    ProviderRow* row = spare_.back();
-    spare_.pop_back();
-    return row;
+// ---------------------------------------------------------------- storage
+
+const char* ProviderTable::Arena::store(std::string_view text) {
+  if (text.empty()) return kNoText;
+  if (used_ + text.size() > kChunk) {
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
+    used_ = 0;
   }
-  if (blockUsed_ == blockSize_) {
-    // Small tables get small blocks; large ones 2 MiB blocks.
-    blockSize_ = std::clamp<std::size_t>(rows_.size(), kFirstBlock, kLargestBlock);
-    blocks_.push_back(std::make_unique<ProviderRow[]>(blockSize_));
-    blockUsed_ = 0;
-  }
-  return &blocks_.back()[blockUsed_++];
+  char* at = chunks_.back().get() + used_;
+  std::memcpy(at, text.data(), text.size());
+  used_ += text.size();
+  return at;
 }
 
-void ProviderTable::releaseRow(ProviderRow* row) {
-  *row = ProviderRow{};
-  spare_.push_back(row);
+void ProviderTable::Arena::clear() {
+  chunks_.clear();
+  used_ = kChunk;
+}
+
+std::uint32_t ProviderTable::newLoose() {
+  if (!spareLoose_.empty()) {
+    const std::uint32_t index = spareLoose_.back();
+    spareLoose_.pop_back();
+    return index;
+  }
+  loose_.emplace_back();
+  return static_cast<std::uint32_t>(loose_.size() - 1);
+}
+
+ProviderTable::Loose& ProviderTable::loosen(Row& row) {
+  if (row.kind() == kLooseRow) return loose_[row.low];
+  const std::uint32_t index = newLoose();
+  Loose& loose = loose_[index];
+  loose.text[kResultPos] = kNoText;
+  loose.length[kResultPos] = 0;
+  for (int f = kName; f < kFieldCount; ++f) {
+    const std::string_view text = row.kind() == kEmptyRow ? std::string_view() : fileField(row, f);
+    loose.text[f] = text.empty() ? kNoText : text.data();
+    loose.length[f] = static_cast<std::uint8_t>(text.size());
+  }
+  row.low = index;
+  row.high = static_cast<std::uint8_t>(kLooseRow << kKindShift);
+  return loose;
+}
+
+void ProviderTable::release(Row& row) {
+  if (row.kind() == kLooseRow) spareLoose_.push_back(row.low);
+  row = Row{};
+}
+
+void ProviderTable::clearStorage() {
+  rows_.clear();
+  loose_.clear();
+  spareLoose_.clear();
+  file_.reset();
+  fileSize_ = 0;
+  arena_.clear();
+  numberTexts_.clear();
+  folded_ = FoldedNames{};
+  inOrder_ = true;
+  outOfPlace_ = -1;
+}
+
+std::string_view ProviderTable::resultText(const Row& row) const {
+  if (row.result == kNoResult) return {};
+  if (row.result == kResultAsText) return row.kind() == kLooseRow ? looseField(row, kResultPos) : std::string_view();
+  const auto n = static_cast<std::size_t>(row.result);
+  if (n >= numberTexts_.size()) numberTexts_.resize(n + 1, nullptr);
+  const std::size_t digits = digitsOf(row.result);
+  if (numberTexts_[n] == nullptr) {
+    char text[16];
+    std::to_chars(text, text + sizeof text, row.result);
+    numberTexts_[n] = arena_.store(std::string_view(text, digits));
+  }
+  return {numberTexts_[n], digits};
+}
+
+ProviderRow ProviderTable::row(int r) const {
+  ProviderRow out;
+  for (int f = 0; f < kFieldCount; ++f) out[static_cast<std::size_t>(f)] = std::string(field(r, f));
+  return out;
 }
 
 void ProviderTable::setRowCount(int count) {
@@ -41,18 +113,18 @@ void ProviderTable::setRowCount(int count) {
   auto n = static_cast<std::size_t>(count);
   bool grows = n > rows_.size();
   if (n < rows_.size()) {
-    for (std::size_t r = n; r < rows_.size(); ++r) releaseRow(rows_[r].row);
+    for (std::size_t r = n; r < rows_.size(); ++r) release(rows_[r]);
     rows_.resize(n);
     if (outOfPlace_ >= count) outOfPlace_ = -1;
   } else {
-    while (rows_.size() < n) rows_.push_back({newRow(), kNoResult});
+    rows_.resize(n);
   }
   folded_.valid = false;
   if (grows) recheckOrder();
 }
 
 bool ProviderTable::fitsInOrder(int r) const {
-  const std::string& name = field(r, kName);
+  const std::string_view name = field(r, kName);
   if (r > 0 && compareNames(field(r - 1, kName), name) > 0) return false;
   if (r + 1 < rowCount() && compareNames(name, field(r + 1, kName)) > 0) return false;
   return true;
@@ -69,11 +141,23 @@ void ProviderTable::recheckOrder() {
   }
 }
 
-void ProviderTable::setField(int row, int f, std::string text) {
-  if (text.size() > kMaxText) text.resize(kMaxText);
-  Slot& slot = rows_[static_cast<std::size_t>(row)];
-  (*slot.row)[static_cast<std::size_t>(f)] = std::move(text);
-  if (f == kResultPos) slot.result = kResultAsText;
+void ProviderTable::setField(int row, int f, std::string_view text) {
+  text = cut(text);
+  Row& slot = rows_[static_cast<std::size_t>(row)];
+  if (f == kResultPos) {
+    Loose& loose = loosen(slot);
+    loose.text[kResultPos] = arena_.store(text);
+    loose.length[kResultPos] = static_cast<std::uint8_t>(text.size());
+    slot.result = kResultAsText;
+    return;
+  }
+  // Storing what is there already costs nothing, and a row read from the file stays
+  // as it stands there.
+  if (field(row, f) == text) return;
+  const char* stored = arena_.store(text);
+  Loose& loose = loosen(slot);
+  loose.text[f] = stored;
+  loose.length[f] = static_cast<std::uint8_t>(text.size());
   if (f != kName) return;
   nameChanged(row);
   if (!inOrder_) return;
@@ -89,10 +173,17 @@ void ProviderTable::setField(int row, int f, std::string text) {
 
 int ProviderTable::nameOrderPosition(std::string_view name) const {
   if (knownInNameOrder()) {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), name, [](const Slot& slot, std::string_view n) {
-      return compareNames((*slot.row)[kName], n) < 0;
-    });
-    return static_cast<int>(it - rows_.begin());
+    int low = 0;
+    int high = rowCount();
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (compareNames(field(mid, kName), name) < 0) {
+        low = mid + 1;
+      } else {
+        high = mid;
+      }
+    }
+    return low;
   }
   for (int r = 0; r < rowCount(); ++r) {
     if (compareNames(field(r, kName), name) >= 0) return r;
@@ -101,24 +192,21 @@ int ProviderTable::nameOrderPosition(std::string_view name) const {
 }
 
 void ProviderTable::prefetchAhead(int r, int f) const {
-  // First the rows themselves, then, once they are near, the bytes of field f.
+  // Rows and the file's bytes are read in order and fetched ahead by the processor
+  // itself; loose rows and the arena's texts lie elsewhere.
   constexpr int kRowsAhead = 32;
   constexpr int kTextAhead = 16;
   const auto n = static_cast<int>(rows_.size());
   if (r + kRowsAhead < n) {
-    const ProviderRow& ahead = *rows_[static_cast<std::size_t>(r + kRowsAhead)].row;
-    __builtin_prefetch(&ahead[kName]);
-    __builtin_prefetch(&ahead[kKeywords]);
-    __builtin_prefetch(&ahead[static_cast<std::size_t>(f)]);
+    const Row& ahead = rows_[static_cast<std::size_t>(r + kRowsAhead)];
+    if (ahead.kind() == kLooseRow) __builtin_prefetch(&loose_[ahead.low]);
   }
-  if (r + kTextAhead < n) {
-    __builtin_prefetch((*rows_[static_cast<std::size_t>(r + kTextAhead)].row)[static_cast<std::size_t>(f)].data());
-  }
+  if (r + kTextAhead < n) __builtin_prefetch(field(r + kTextAhead, f).data());
 }
 
 void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
-  rows_.insert(rows_.begin() + p, Slot{newRow(), kNoResult});
+  rows_.insert(rows_.begin() + p, Row{});
   folded_.valid = false;
   if (!inOrder_) return;
   if (outOfPlace_ >= 0) {
@@ -132,13 +220,12 @@ void ProviderTable::removeRow(int p) {
   if (p < 0 || p >= rowCount()) return;
   folded_.valid = false;
   if (rowCount() == 1) {
-    *rows_[0].row = ProviderRow{};
-    rows_[0].result = kNoResult;
+    release(rows_[0]);
     outOfPlace_ = -1;
     inOrder_ = true;
     return;
   }
-  releaseRow(rows_[static_cast<std::size_t>(p)].row);
+  release(rows_[static_cast<std::size_t>(p)]);
   rows_.erase(rows_.begin() + p);
   if (outOfPlace_ == p) {
     outOfPlace_ = -1;
@@ -172,14 +259,20 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
     return c != 0 ? c < 0 : a.index > b.index;
   });
 
-  std::vector<Slot> merged;
+  std::vector<Row> merged;
   merged.reserve(rows_.size() + rows.size());
   auto next = order.begin();
   for (std::size_t r = 0; r <= rows_.size(); ++r) {
     for (; next != order.end() && next->place == static_cast<int>(r); ++next) {
-      ProviderRow* row = newRow();
-      *row = std::move(rows[next->index]);
-      merged.push_back({row, kResultAsText});
+      Row row;
+      Loose& loose = loosen(row);
+      for (std::size_t f = 0; f < kFieldCount; ++f) {
+        const std::string& text = rows[next->index][f];
+        loose.text[f] = arena_.store(text);
+        loose.length[f] = static_cast<std::uint8_t>(text.size());
+      }
+      row.result = kResultAsText;
+      merged.push_back(row);
     }
     if (r < rows_.size()) merged.push_back(rows_[r]);
   }
@@ -192,40 +285,80 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
 void ProviderTable::assign(std::vector<ProviderRow> rows) {
   startFilling();
   rows_.reserve(rows.size());
-  for (auto& r : rows) appendRow() = std::move(r);
+  for (const ProviderRow& row : rows) {
+    std::array<std::string_view, kFieldCount> fields;
+    for (std::size_t f = 0; f < kFieldCount; ++f) fields[f] = row[f];
+    appendRow(fields);
+  }
   finishFilling();
 }
 
-void ProviderTable::startFilling() {
-  rows_.clear();
-  folded_.valid = false;
-  spare_.clear();
-  blocks_.clear();
-  blockSize_ = 0;
-  blockUsed_ = 0;
-  inOrder_ = true;
-  outOfPlace_ = -1;
+void ProviderTable::startFilling(std::unique_ptr<char[]> bytes, std::size_t size) {
+  clearStorage();
+  file_ = std::move(bytes);
+  fileSize_ = file_ ? size : 0;
+  // Room for as many rows as the file can hold records as the program writes them,
+  // so that the rows are never moved while they are read.
+  constexpr std::size_t kShortestRecord = 7 * 4 + 2;
+  rows_.reserve(fileSize_ / kShortestRecord + 1);
 }
 
-ProviderRow& ProviderTable::appendRow() {
-  // The caller fills the row's texts, field 0 too, so field 0 keeps its text itself.
-  rows_.push_back({newRow(), kResultAsText});
-  return *rows_.back().row;
+void ProviderTable::appendRow(const std::array<std::string_view, kFieldCount>& fields) {
+  Row row;
+  if (std::any_of(fields.begin(), fields.end(), [](std::string_view text) { return !text.empty(); })) {
+    const char* const fileBegin = file_.get();
+    const char* const fileEnd = fileBegin + fileSize_;
+    Loose& loose = loosen(row);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      const std::string_view text = cut(fields[f]);
+      // Only a text of the file's own bytes may stay where it is.
+      const bool inFile = !text.empty() && fileBegin != nullptr && std::less_equal<>()(fileBegin, text.data()) &&
+                          std::less_equal<>()(text.data() + text.size(), fileEnd);
+      loose.text[f] = inFile ? text.data() : arena_.store(text);
+      loose.length[f] = static_cast<std::uint8_t>(text.size());
+    }
+    if (!fields[kResultPos].empty()) row.result = kResultAsText;
+  }
+  rows_.push_back(row);
+}
+
+void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
+                                  int lineEnd) {
+  Row row;
+  row.low = static_cast<std::uint32_t>(offset);
+  row.high = static_cast<std::uint8_t>((lineEnd == 2 ? kFileCrLf : kFileLf) << kKindShift);
+  std::copy(lengths.begin(), lengths.end(), row.length);
+  if (offset > kLargestOffset) {
+    // Beyond what a row can address: the row keeps its fields as views.
+    std::array<std::string_view, kFieldCount> fields;
+    std::size_t at = offset + 2;
+    for (int f = kName; f < kFieldCount; ++f) {
+      fields[static_cast<std::size_t>(f)] = std::string_view(file_.get() + at, lengths[static_cast<std::size_t>(f - 1)]);
+      at += lengths[static_cast<std::size_t>(f - 1)] + 2 + static_cast<std::size_t>(lineEnd);
+    }
+    appendRow(fields);
+    return;
+  }
+  row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
+  rows_.push_back(row);
 }
 
 void ProviderTable::finishFilling() {
-  if (rows_.empty()) rows_.push_back({newRow(), kNoResult});
+  if (rows_.empty()) rows_.push_back(Row{});
   folded_.valid = false;
   recheckOrder();
 }
 
-void ProviderTable::writeResultText(const Slot& slot) {
-  std::string& text = (*slot.row)[kResultPos];
-  if (slot.result == kNoResult) {
-    text.clear();
-  } else if (slot.result != kResultAsText) {
-    text = std::to_string(slot.result);
-  }
+std::string_view ProviderTable::writtenForm(int r) const {
+  const Row& row = rows_[static_cast<std::size_t>(r)];
+  if (row.kind() != kFileCrLf) return {};
+  std::size_t end = row.offset();
+  for (std::uint8_t length : row.length) end += 2 + length + 2;
+  // The last line's end and the empty line.
+  constexpr std::string_view kEnding = "\r\n\r\n";
+  end -= 2;
+  if (end + kEnding.size() > fileSize_ || std::string_view(file_.get() + end, kEnding.size()) != kEnding) return {};
+  return {file_.get() + row.offset(), end + kEnding.size() - row.offset()};
 }
 
 void ProviderTable::clearResultPositions(int from, int to) {
@@ -236,9 +369,9 @@ int ProviderTable::rowOfResultPosition(int position) const {
   if (position < 0) return -1;
   const std::string wanted = std::to_string(position);
   for (int r = 0; r < rowCount(); ++r) {
-    const Slot& slot = rows_[static_cast<std::size_t>(r)];
-    if (slot.result == position) return r;
-    if (slot.result == kResultAsText && (*slot.row)[kResultPos] == wanted) return r;
+    const Row& row = rows_[static_cast<std::size_t>(r)];
+    if (row.result == position) return r;
+    if (row.result == kResultAsText && resultText(row) == wanted) return r;
   }
   return -1;
 }
@@ -247,9 +380,9 @@ int ProviderTable::rowOfResultPosition(int position) const {
 
 void ProviderTable::nameChanged(int row) {
   if (!folded_.valid) return;
-  const std::string& name = (*rows_[static_cast<std::size_t>(row)].row)[kName];
-  const std::size_t at = folded_.start[static_cast<std::size_t>(row)];
-  if (folded_.start[static_cast<std::size_t>(row) + 1] - at != name.size()) {
+  const std::string_view name = field(row, kName);
+  const std::size_t at = folded_.at(static_cast<std::size_t>(row));
+  if (folded_.at(static_cast<std::size_t>(row) + 1) - at != name.size()) {
     folded_.valid = false;  // made anew when next needed
     return;
   }
@@ -260,15 +393,24 @@ void ProviderTable::nameChanged(int row) {
 
 const ProviderTable::FoldedNames& ProviderTable::foldedNames() const {
   if (folded_.valid) return folded_;
-  folded_.bytes.clear();
-  folded_.start.clear();
-  folded_.start.reserve(rows_.size() + 1);
-  for (const Slot& slot : rows_) {
-    folded_.start.push_back(folded_.bytes.size());
-    for (char c : (*slot.row)[kName]) folded_.bytes.push_back(static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]));
+  const std::size_t n = rows_.size();
+  std::size_t total = 0;
+  for (int r = 0; r < rowCount(); ++r) total += field(r, kName).size();
+  FoldedNames names;
+  // Sized once: the copy of a large table's names is not to take more than it holds.
+  names.bytes.resize(total);
+  names.start.resize(n + 1);
+  names.base.resize(((n + 1) >> FoldedNames::kBlockShift) + 1);
+  char* out = names.bytes.data();
+  std::size_t pos = 0;
+  for (std::size_t r = 0; r <= n; ++r) {
+    if ((r & ((std::size_t{1} << FoldedNames::kBlockShift) - 1)) == 0) names.base[r >> FoldedNames::kBlockShift] = pos;
+    names.start[r] = static_cast<std::uint32_t>(pos - names.base[r >> FoldedNames::kBlockShift]);
+    if (r == n) break;
+    for (char c : field(static_cast<int>(r), kName)) out[pos++] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
   }
-  folded_.start.push_back(folded_.bytes.size());
-  folded_.valid = true;
+  names.valid = true;
+  folded_ = std::move(names);
   return folded_;
 }
 
@@ -276,16 +418,15 @@ int ProviderTable::nextNameContaining(int from, int to, std::string_view needle)
   if (needle.empty() || from >= to) return to;
   const FoldedNames& names = foldedNames();
   const char* bytes = names.bytes.data();
-  const auto& start = names.start;
   auto r = static_cast<std::size_t>(from);
-  std::size_t pos = start[r];
-  const std::size_t end = start[static_cast<std::size_t>(to)];
+  std::size_t pos = names.at(r);
+  const std::size_t end = names.at(static_cast<std::size_t>(to));
   while (pos + needle.size() <= end) {
     const void* hit = memmem(bytes + pos, end - pos, needle.data(), needle.size());
     if (hit == nullptr) break;
     const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
-    while (start[r + 1] <= at) ++r;  // the row whose name holds the hit's first byte
-    if (at + needle.size() <= start[r + 1]) return static_cast<int>(r);
+    while (names.at(r + 1) <= at) ++r;  // the row whose name holds the hit's first byte
+    if (at + needle.size() <= names.at(r + 1)) return static_cast<int>(r);
     pos = at + 1;  // the hit ran on into the next names
   }
   return to;

@@ -4,6 +4,7 @@
 // It always has at least one row; a table without providers has one empty row.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,22 @@ inline constexpr int kFieldCount = 8;
 
 using ProviderRow = std::array<std::string, kFieldCount>;
 
+class ProviderTable;
+
+// The fields of one row, read where they stand: a row of a table, or a row of its own.
+// It stays valid while the row it looks at is neither moved nor changed.
+class ProviderRowView {
+ public:
+  ProviderRowView(const ProviderTable& table, int row) : table_(&table), row_(row) {}
+  ProviderRowView(const ProviderRow& row) : own_(&row) {}  // NOLINT(google-explicit-constructor)
+  std::string_view operator[](int f) const;
+
+ private:
+  const ProviderTable* table_ = nullptr;
+  int row_ = 0;
+  const ProviderRow* own_ = nullptr;
+};
+
 class ProviderTable {
  public:
   ProviderTable();
@@ -37,18 +54,14 @@ class ProviderTable {
   // A value below 1 gives 1; rows beyond the new count are dropped, new rows are empty.
   void setRowCount(int count);
 
-  const std::string& field(int row, int f) const {
-    const Slot& slot = rows_[static_cast<std::size_t>(row)];
-    if (f == kResultPos) writeResultText(slot);
-    return (*slot.row)[static_cast<std::size_t>(f)];
-  }
+  // The text stays valid while the table lives, whatever is changed afterwards; only
+  // the text of a result position that is changed later may go stale.
+  std::string_view field(int row, int f) const;
   // Texts are cut to 255 bytes.
-  void setField(int row, int f, std::string text);
-  const ProviderRow& row(int r) const {
-    const Slot& slot = rows_[static_cast<std::size_t>(r)];
-    writeResultText(slot);
-    return *slot.row;
-  }
+  void setField(int row, int f, std::string_view text);
+  // A copy of the whole row.
+  ProviderRow row(int r) const;
+  ProviderRowView view(int r) const { return {*this, r}; }
 
   // The search's result positions, kept as numbers: the text of field 0 is made only
   // when it is read. -1 is the empty text.
@@ -84,13 +97,27 @@ class ProviderTable {
   // Replaces the whole table (an empty vector gives one empty row).
   void assign(std::vector<ProviderRow> rows);
 
-  // Replacing the table row by row, as reading a file does: `startFilling` empties it
-  // (the only time it has no row), `appendRow` adds an empty row at the end for the
-  // caller to fill, `finishFilling` gives back the one empty row when none was
-  // appended and works out whether the rows stand in name order.
-  void startFilling();
-  ProviderRow& appendRow();
+  // Replacing the table row by row, as reading a file does. `startFilling` empties it
+  // (the only time it has no row) and takes over the file's bytes, which the rows
+  // appended then may point into; `finishFilling` gives back the one empty row when
+  // none was appended and works out whether the rows stand in name order.
+  void startFilling(std::unique_ptr<char[]> bytes = nullptr, std::size_t size = 0);
+  std::string_view fileBytes() const { return {file_.get(), fileSize_}; }
+  // A row of the texts given (views into the file's bytes are kept as views, other
+  // texts are copied; each is cut to 255 bytes).
+  void appendRow(const std::array<std::string_view, kFieldCount>& fields);
+  // A row that stands in the file's bytes as the program writes it: from `offset` on
+  // the lines N: to P: of `lengths` value bytes each, every line but the last ended by
+  // `lineEnd` bytes (CR LF or LF).
+  static constexpr int kFileFields = kFieldCount - 1;
+  void appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd);
   void finishFilling();
+
+  // The bytes that the database file's writer writes for row r (its seven lines and
+  // the empty line) when they stand exactly so, unchanged, in the file's bytes; else
+  // an empty text. Rows written by the program and never changed are written back
+  // with one copy of their bytes.
+  std::string_view writtenForm(int r) const;
 
   // True while the rows are known to stand in name order, which lets the name-order
   // position use binary search with the linear walk's result.
@@ -99,44 +126,107 @@ class ProviderTable {
  private:
   bool fitsInOrder(int r) const;
   void recheckOrder();
-  // An empty row of the table's own blocks, and giving one back.
-  ProviderRow* newRow();
-  void releaseRow(ProviderRow* row);
+
+  // A row is 16 bytes: an empty row, a row that stands in the file's bytes as the
+  // program writes it (an offset and the seven lengths), or a loose row whose fields
+  // each point anywhere (the file's bytes or the arena).
+  enum Kind : std::uint8_t { kEmptyRow = 0, kFileCrLf = 1, kFileLf = 2, kLooseRow = 3 };
+  static constexpr int kKindShift = 6;
+  static constexpr std::size_t kLargestOffset = (std::size_t{1} << 38) - 1;
+  struct Row {
+    std::uint32_t low = 0;   // file rows: offset bits 0-31; loose rows: index in loose_
+    std::uint8_t high = 0;   // the kind in the top two bits, offset bits 32-37
+    std::uint8_t length[kFileFields] = {};
+    std::int32_t result = kNoResult;
+    Kind kind() const { return static_cast<Kind>(high >> kKindShift); }
+    std::size_t offset() const { return (std::size_t{high} & 0x3Fu) << 32 | low; }
+  };
+  struct Loose {
+    const char* text[kFieldCount];
+    std::uint8_t length[kFieldCount];
+  };
+  std::string_view fileField(const Row& row, int f) const;
+  std::string_view looseField(const Row& row, int f) const;
+  std::string_view resultText(const Row& row) const;
+  // Makes row r loose (its fields kept), so that a field can point anywhere.
+  Loose& loosen(Row& row);
+  std::uint32_t newLoose();
+  void release(Row& row);
+  void clearStorage();
 
   // Result positions as numbers; kResultAsText: field 0 holds its text itself (as set
-  // through setField or filled in by a reader).
-  static constexpr int kNoResult = -1;
-  static constexpr int kResultAsText = -2;
-  struct Slot {
-    ProviderRow* row;
-    int result;
-  };
-  static void writeResultText(const Slot& slot);
+  // through setField).
+  static constexpr std::int32_t kNoResult = -1;
+  static constexpr std::int32_t kResultAsText = -2;
 
-  // The names folded by UpCaseUmlaut and run together in row order; row r's name is
-  // [start[r], start[r + 1]).
+  // Changed and new texts, appended and never moved: a chunk that is full stays as it
+  // is and the next text goes into a new one, so every view handed out stays valid.
+  class Arena {
+   public:
+    const char* store(std::string_view text);
+    void clear();
+
+   private:
+    static constexpr std::size_t kChunk = 65536;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::size_t used_ = kChunk;
+  };
+
+  // The names folded by UpCaseUmlaut and run together in row order; row r's name
+  // starts at base[r >> kBlockShift] + start[r].
   struct FoldedNames {
+    static constexpr int kBlockShift = 16;
     bool valid = false;
     std::string bytes;
-    std::vector<std::size_t> start;
+    std::vector<std::uint32_t> start;
+    std::vector<std::size_t> base;
+    std::size_t at(std::size_t r) const { return base[r >> kBlockShift] + start[r]; }
   };
   const FoldedNames& foldedNames() const;
   void nameChanged(int row);
 
-  // Pointers, so that an insert or removal moves one slot a row instead of eight texts.
-  std::vector<Slot> rows_;
+  std::vector<Row> rows_;
+  std::vector<Loose> loose_;
+  std::vector<std::uint32_t> spareLoose_;
+  std::unique_ptr<char[]> file_;
+  std::size_t fileSize_ = 0;
+  mutable Arena arena_;
+  // The texts of result positions read so far, by position, made in the arena.
+  mutable std::vector<const char*> numberTexts_;
   mutable FoldedNames folded_;
-  // The rows themselves live in blocks, allocated a block at a time and in the order
-  // they are read, so that a large table costs no allocation per row and the walk goes
-  // through memory in order. Rows given back wait in `spare_` for reuse.
-  std::vector<std::unique_ptr<ProviderRow[]>> blocks_;
-  std::size_t blockSize_ = 0;
-  std::size_t blockUsed_ = 0;
-  std::vector<ProviderRow*> spare_;
   bool inOrder_ = true;
   // The one row that may stand out of name order in an otherwise ordered table (the
   // row just inserted and not yet named), or -1.
   int outOfPlace_ = -1;
 };
+
+inline std::string_view ProviderTable::fileField(const Row& row, int f) const {
+  // The lines stand one after the other: key, value, line end.
+  const std::size_t lineEnd = row.kind() == kFileCrLf ? 2 : 1;
+  std::size_t at = row.offset() + 2;
+  for (int g = 0; g + 1 < f; ++g) at += row.length[g] + 2 + lineEnd;
+  return {file_.get() + at, row.length[f - 1]};
+}
+
+inline std::string_view ProviderTable::looseField(const Row& row, int f) const {
+  const Loose& loose = loose_[row.low];
+  return {loose.text[f], loose.length[f]};
+}
+
+inline std::string_view ProviderTable::field(int row, int f) const {
+  const Row& r = rows_[static_cast<std::size_t>(row)];
+  if (f == kResultPos) return resultText(r);
+  switch (r.kind()) {
+    case kFileCrLf:
+    case kFileLf: return fileField(r, f);
+    case kLooseRow: return looseField(r, f);
+    default: return {};
+  }
+}
+
+inline std::string_view ProviderRowView::operator[](int f) const {
+  if (own_ != nullptr) return (*own_)[static_cast<std::size_t>(f)];
+  return table_->field(row_, f);
+}
 
 }  // namespace navilot

@@ -123,7 +123,7 @@ int profileMemberCount(const ProfileList& list, const std::string& name) {
 
 void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
   if (row < 0) return;
-  const std::string& field = table.field(row, kProfile);
+  const std::string field(table.field(row, kProfile));
   std::string shorter = removeProfileName(field, profile);
   if (shorter == field) return;
   table.setField(row, kProfile, std::move(shorter));

@@ -10,7 +10,7 @@ namespace navilot {
 std::vector<int> profileExportRows(const ProviderTable& table, const std::string& profile) {
   std::vector<int> rows;
   for (int r = 0; r < table.rowCount(); ++r) {
-    const ProviderRow& row = table.row(r);
+    const ProviderRowView row = table.view(r);
     if (row[kName].empty() || row[kKeywords].empty()) continue;
     if (isProfileMember(row[kProfile], profile)) rows.push_back(r);
   }
@@ -57,7 +57,7 @@ bool writeSpeedDial(const std::string& clientDirectory, const std::vector<SpeedD
 bool writeSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows) {
   std::vector<SpeedDialPlace> places;
   places.reserve(rows.size());
-  for (int r : rows) places.push_back({table.field(r, kName), GetMinKennwort(table.field(r, kKeywords))});
+  for (int r : rows) places.push_back({std::string(table.field(r, kName)), GetMinKennwort(table.field(r, kKeywords))});
   return writeSpeedDial(clientDirectory, places);
 }
 

@@ -32,8 +32,8 @@ void TDelPrivForm::FormActivate() {
 
 void TDelPrivForm::clearProfile(const std::string& name) {
   for (int r = 0; r < table_.rowCount(); ++r) {
-    const std::string& field = table_.field(r, kProfile);
-    if (!field.empty() && isProfileMember(field, name)) table_.setField(r, kProfile, removeProfileName(field, name));
+    const std::string_view field = table_.field(r, kProfile);
+    if (!field.empty() && isProfileMember(field, name)) table_.setField(r, kProfile, removeProfileName(std::string(field), name));
   }
   profiles_.PrivComboClear(name);
 }

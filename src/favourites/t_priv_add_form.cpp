@@ -75,9 +75,9 @@ void TPrivAddForm::addToProfile(const std::string& typed) {
     return;
   }
   if (row_ < 0 || row_ >= table_.rowCount()) return;
-  const std::string& field = table_.field(row_, kProfile);
+  const std::string_view field = table_.field(row_, kProfile);
   if (isProfileMember(field, typed)) return;
-  table_.setField(row_, kProfile, addProfileName(field, typed));
+  table_.setField(row_, kProfile, addProfileName(std::string(field), typed));
   profiles_.PrivComboAdd(typed);
 }
 

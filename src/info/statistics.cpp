@@ -14,7 +14,7 @@ StatCounts countStatistics(const ProviderTable& table) {
   StatCounts counts{};
   counts[0] = table.rowCount();
   for (int r = 0; r < table.rowCount(); ++r) {
-    const std::string& region = table.field(r, kRegion);
+    const std::string_view region = table.field(r, kRegion);
     for (std::size_t i = 0; i < kRegionRows.size(); ++i) {
       if (region.find(regionCode(kRegionRows[i])) != std::string::npos) ++counts[i + 1];
     }

@@ -130,18 +130,14 @@ bool LineReader::eof() {
   return fill() == 0;
 }
 
-namespace {
-
 // A CR directly before the line end belongs to the line end; of the rest, 255 bytes are
 // kept. (One byte beyond the limit is looked at for that CR: in a line too long to
 // keep, the byte dropped there would be cut off anyway.)
-std::string_view trimLine(std::string_view line) {
+std::string_view lineText(std::string_view line) {
   line = line.substr(0, LineReader::kMaxLine + 1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line.substr(0, LineReader::kMaxLine);
 }
-
-}  // namespace
 
 std::string_view LineReader::readLineView() {
   if (pos_ >= len_ && fill() == 0) return {};
@@ -149,7 +145,7 @@ std::string_view LineReader::readLineView() {
   if (const void* lf = std::memchr(buffer_ + pos_, '\n', len_ - pos_)) {
     std::size_t start = pos_;
     pos_ = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer_) + 1;
-    return trimLine(std::string_view(buffer_ + start, pos_ - 1 - start));
+    return lineText(std::string_view(buffer_ + start, pos_ - 1 - start));
   }
   spanning_.clear();
   for (;;) {
@@ -164,7 +160,7 @@ std::string_view LineReader::readLineView() {
     }
     if (fill() == 0) break;
   }
-  return trimLine(spanning_);
+  return lineText(spanning_);
 }
 
 std::string readWholeFile(const std::string& path) {
@@ -440,10 +436,21 @@ void ReplacementFile::copyInPlace() {
 // ---- AtomicFileWriter ----
 
 void AtomicFileWriter::write(std::string_view bytes) {
-  buffer_.append(bytes);
-  if (buffer_.size() < kBuffer) return;
-  writeAll(file_.fd(), buffer_);
-  buffer_.clear();
+  // The file goes out in blocks of the buffer's size; a long run of bytes is written
+  // from where it stands, block by block, without a copy.
+  while (!bytes.empty()) {
+    if (buffer_.empty() && bytes.size() >= kBuffer) {
+      writeAll(file_.fd(), bytes.substr(0, kBuffer));
+      bytes.remove_prefix(kBuffer);
+      continue;
+    }
+    const std::size_t take = std::min(kBuffer - buffer_.size(), bytes.size());
+    buffer_.append(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (buffer_.size() < kBuffer) return;
+    writeAll(file_.fd(), buffer_);
+    buffer_.clear();
+  }
 }
 
 void AtomicFileWriter::commit() {

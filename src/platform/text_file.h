@@ -50,6 +50,10 @@ std::string dosErrorText(int code);
 // refused as access denied. Returns the descriptor, or -1 with errno set.
 int openRegularFile(const std::string& path);
 
+// The text of one line as read: `raw` is the line's bytes before its LF; a CR that ends
+// it belongs to the line end, and of the rest the first 255 bytes are kept.
+std::string_view lineText(std::string_view raw);
+
 // Reads a file line by line. Opening throws IoError when the file cannot be opened.
 class LineReader {
  public:

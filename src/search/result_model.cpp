@@ -20,7 +20,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
   int r = rows_[static_cast<std::size_t>(index.row())];
   if (r >= table_.rowCount()) return {};
-  return ansi::toQString(resultLine(table_.row(r)));
+  return ansi::toQString(resultLine(table_.view(r)));
 }
 
 void ResultModel::clear() {
@@ -46,7 +46,7 @@ void ResultModel::flushGrowing() {
 std::vector<std::string> ResultModel::lines() const {
   std::vector<std::string> out;
   out.reserve(rows_.size());
-  for (int r : rows_) out.push_back(resultLine(table_.row(r)));
+  for (int r : rows_) out.push_back(resultLine(table_.view(r)));
   return out;
 }
 

@@ -62,11 +62,11 @@ PreparedQuery::PreparedQuery(const SearchQuery& q) : criterion_(q.criterion), se
   }
 }
 
-bool PreparedQuery::matchesFields(const ProviderRow& row) const {
+bool PreparedQuery::matchesFields(ProviderRowView row) const {
   switch (criterion_) {
     case kCritAtoZ: {
       if (selection_ < 0 || selection_ >= kLetterSelections) return false;
-      const std::string& name = row[kName];
+      const std::string_view name = row[kName];
       if (selection_ == kOtherLetters) {
         if (name.empty()) return true;
         unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
@@ -80,8 +80,8 @@ bool PreparedQuery::matchesFields(const ProviderRow& row) const {
     case kCritName: return containsFolded(row[kName], needle_);
     case kCritKennwort: {
       // Keywords, one blank and the categories, cut to 255 like every text.
-      const std::string& k = row[kKeywords];
-      const std::string& b = row[kCategories];
+      const std::string_view k = row[kKeywords];
+      const std::string_view b = row[kCategories];
       if (containsFolded(k, needle_)) return true;
       if (needle_.empty()) return false;
       thread_local std::string joined;
@@ -114,14 +114,14 @@ int PreparedQuery::field() const {
   }
 }
 
-bool PreparedQuery::matches(const ProviderRow& row) const {
+bool PreparedQuery::matches(ProviderRowView row) const {
   if (row[kName].empty() && row[kKeywords].empty()) return false;
   return matchesFields(row);
 }
 
-std::string resultLine(const ProviderRow& row) {
-  const std::string& name = row[kName];
-  std::string line = name.substr(0, std::min(name.size(), kNameColumn));
+std::string resultLine(ProviderRowView row) {
+  const std::string_view name = row[kName];
+  std::string line(name.substr(0, std::min(name.size(), kNameColumn)));
   line.resize(kKeywordColumn, ' ');
   line += GetMinKennwort(row[kKeywords]);
   return cut255(std::move(line));

@@ -41,7 +41,7 @@ class PreparedQuery {
  public:
   explicit PreparedQuery(const SearchQuery& query);
   // Whether row `row` is listed: its fields match and it is not an empty row.
-  bool matches(const ProviderRow& row) const;
+  bool matches(ProviderRowView row) const;
   // The field the criterion looks at (besides name and keywords, which every row's
   // test reads).
   int field() const;
@@ -51,7 +51,7 @@ class PreparedQuery {
   const std::string& needle() const { return needle_; }
 
  private:
-  bool matchesFields(const ProviderRow& row) const;
+  bool matchesFields(ProviderRowView row) const;
 
   int criterion_;
   int selection_;
@@ -63,7 +63,7 @@ class PreparedQuery {
 bool containsFolded(std::string_view haystack, std::string_view foldedNeedle);
 
 // The result line: the first 46 bytes of the name, blanks to 50, the shortest keyword.
-std::string resultLine(const ProviderRow& row);
+std::string resultLine(ProviderRowView row);
 
 // The three lines of the details pane, each cut to 255.
 inline constexpr const char* kDetailKeywordsLabel = "Weitere Kennw.: ";

@@ -17,7 +17,7 @@ void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, i
   }
   for (int r = from; r < to; ++r) {
     table.prefetchAhead(r, query.field());
-    if (query.matches(table.row(r))) list(r);
+    if (query.matches(table.view(r))) list(r);
   }
 }
 

@@ -232,11 +232,11 @@ QStringList TAOLForm::detailsOfSelection() const {
   if (line < 0) return {};
   int r = model_->rowList()[static_cast<std::size_t>(line)];
   if (r >= table_.rowCount()) return {};
-  const ProviderRow& row = table_.row(r);
+  const ProviderRowView row = table_.view(r);
   return {
       ansi::toQString(cut255(kDetailKeywordsLabel + GetWeitereKennworte(row[kKeywords]))),
       ansi::toQString(cut255(kDetailRegionLabel + regionNameOfField(row[kRegion]))),
-      ansi::toQString(cut255(kDetailInfoLabel + row[kInfo])),
+      ansi::toQString(cut255(kDetailInfoLabel + std::string(row[kInfo]))),
   };
 }
 

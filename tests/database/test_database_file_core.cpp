@@ -213,7 +213,7 @@ TEST(ProviderTable, InsertingAtTheNamePositionKeepsTheOrderKnown) {
   }
   EXPECT_TRUE(t.knownInNameOrder());
   std::vector<std::string> names;
-  for (int r = 0; r < t.rowCount(); ++r) names.push_back(t.field(r, kName));
+  for (int r = 0; r < t.rowCount(); ++r) names.emplace_back(t.field(r, kName));
   EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "m", "M", "X", "Z"}));
   t.setField(0, kName, "zz");
   EXPECT_EQ(t.nameOrderPosition("B"), 0);  // the walk stops at the first name >= B, now row 0

@@ -27,7 +27,7 @@ ProviderTable tableOf(const std::vector<std::pair<std::string, std::string>>& ro
 
 Strings column(const ProviderTable& t, int f) {
   Strings out;
-  for (int r = 0; r < t.rowCount(); ++r) out.push_back(t.field(r, f));
+  for (int r = 0; r < t.rowCount(); ++r) out.emplace_back(t.field(r, f));
   return out;
 }
 

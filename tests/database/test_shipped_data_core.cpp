@@ -41,8 +41,8 @@ TEST(ShippedDatabase, HoldsMoreThan1200PlausibleProviders) {
   std::set<std::string> names;
   bool standard = false;
   for (int r = 0; r < table.rowCount(); ++r) {
-    const std::string& name = table.field(r, kName);
-    const std::string& keywords = table.field(r, kKeywords);
+    const std::string name(table.field(r, kName));
+    const std::string keywords(table.field(r, kKeywords));
     ASSERT_FALSE(name.empty()) << r;
     ASSERT_LE(name.size(), 45u) << name;
     EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
@@ -57,7 +57,7 @@ TEST(ShippedDatabase, HoldsMoreThan1200PlausibleProviders) {
     EXPECT_GE(cats.size(), 1u) << name;
     EXPECT_LE(cats.size(), 3u) << name;
     for (const auto& c : cats) EXPECT_TRUE(codes.count(c)) << name << " " << c;
-    EXPECT_TRUE(regions.count(table.field(r, kRegion))) << name;
+    EXPECT_TRUE(regions.count(std::string(table.field(r, kRegion)))) << name;
     EXPECT_LE(table.field(r, kInfo).size(), 60u) << name;
     EXPECT_GE(r == 0 ? 0 : compareNames(name, table.field(r - 1, kName)), 0) << "not in name order: " << name;
     standard = standard || isProfileMember(table.field(r, kProfile), "STANDARD");

@@ -86,7 +86,7 @@ TEST(ProviderTableStorage, FillingWorksOutTheNameOrder) {
   for (const auto& names : std::vector<std::vector<std::string>>{{}, {"A", "b", "C"}, {"B", "a"}}) {
     ProviderTable table;
     table.startFilling();
-    for (const auto& n : names) table.appendRow()[kName] = n;
+    for (const auto& n : names) table.appendRow({std::string_view(), n});
     table.finishFilling();
     EXPECT_EQ(table.rowCount(), std::max<int>(1, static_cast<int>(names.size())));
     EXPECT_EQ(table.knownInNameOrder(), names.size() != 2);

@@ -51,7 +51,7 @@ class EditingTest : public testing::Test {
   ProviderTable& table() { return w().table(); }
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (int r = 0; r < table().rowCount(); ++r) out.push_back(table().field(r, kName));
+    for (int r = 0; r < table().rowCount(); ++r) out.emplace_back(table().field(r, kName));
     return out;
   }
   void selectLine(int line) { w().ListBox1->setCurrentIndex(w().ListBox1->model()->index(line, 0)); }

@@ -154,7 +154,7 @@ ProviderTable tableOf(const Strings& names) {
 
 Strings namesOf(const ProviderTable& t) {
   Strings out;
-  for (int r = 0; r < t.rowCount(); ++r) out.push_back(t.field(r, kName));
+  for (int r = 0; r < t.rowCount(); ++r) out.emplace_back(t.field(r, kName));
   return out;
 }
 

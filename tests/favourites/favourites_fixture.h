@@ -56,7 +56,7 @@ class FavouritesTest : public ::testing::Test {
 
   TAOLForm& w() { return app->main(); }
   void selectLine(int line) { w().ListBox1->setCurrentIndex(w().ListBox1->model()->index(line, 0)); }
-  std::string profileField(int row) { return w().table().field(row, kProfile); }
+  std::string profileField(int row) { return std::string(w().table().field(row, kProfile)); }
   std::vector<std::string> profileEntries() { return w().profiles().entries(); }
 
   // A directory on drive C:, created, and the host path of a file in it.

@@ -178,7 +178,7 @@ class HostileImport : public HostileFiles {
     });
     app->main().NeueAnbButtonClick();
     Lines names;
-    for (int r = 0; r < app->main().table().rowCount(); ++r) names.push_back(app->main().table().field(r, kName));
+    for (int r = 0; r < app->main().table().rowCount(); ++r) names.emplace_back(app->main().table().field(r, kName));
     return names;
   }
   std::unique_ptr<NavilotApp> app;

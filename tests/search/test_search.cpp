@@ -391,7 +391,7 @@ TEST(SearchWhileRunning, KeystrokesRestartTheWalkForTheFinalText) {
     if (n.find("a19") != std::string::npos || UpCaseUmlaut(n).find("A19") != std::string::npos) expected.push_back(n);
   }
   std::vector<std::string> names;
-  for (int r : w.rowList()) names.push_back(w.table().field(r, kName));
+  for (int r : w.rowList()) names.emplace_back(w.table().field(r, kName));
   EXPECT_EQ(names, expected);
   EXPECT_EQ(w.resultLines().size(), expected.size());
   // Every row's result position agrees with the final list.

@@ -83,7 +83,7 @@ ProviderTable tableOf(std::vector<ProviderRow> rows) {
 
 std::vector<std::string> namesOf(const ProviderTable& table, const std::vector<int>& rows) {
   std::vector<std::string> out;
-  for (int r : rows) out.push_back(table.field(r, kName));
+  for (int r : rows) out.emplace_back(table.field(r, kName));
   return out;
 }
 
