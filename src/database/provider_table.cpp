@@ -320,6 +320,13 @@ void ProviderTable::appendRow(const std::array<std::string_view, kFieldCount>& f
     if (!fields[kResultPos].empty()) row.result = kResultAsText;
   }
   rows_.push_back(row);
+  followOrder();
+}
+
+void ProviderTable::followOrder() {
+  // While the bytes of the row before are still at hand.
+  const int r = rowCount() - 1;
+  if (inOrder_ && r > 0 && compareNames(field(r - 1, kName), field(r, kName)) > 0) inOrder_ = false;
 }
 
 void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
@@ -341,12 +348,12 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
   }
   row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
   rows_.push_back(row);
+  followOrder();
 }
 
 void ProviderTable::finishFilling() {
   if (rows_.empty()) rows_.push_back(Row{});
   folded_.valid = false;
-  recheckOrder();
 }
 
 std::string_view ProviderTable::writtenForm(int r) const {

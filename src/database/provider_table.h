@@ -126,6 +126,8 @@ class ProviderTable {
  private:
   bool fitsInOrder(int r) const;
   void recheckOrder();
+  // Whether the row just appended still leaves the table in name order.
+  void followOrder();
 
   // A row is 16 bytes: an empty row, a row that stands in the file's bytes as the
   // program writes it (an offset and the seven lengths), or a loose row whose fields
