@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "database/database_file.h"
 #include "database/provider_table.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
+#include "support/program_files.h"
 
 namespace navilot {
 namespace {
@@ -246,6 +249,159 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
       }
       ASSERT_EQ(table.nextNameContaining(from, to, needle), expected) << run << " " << op << " " << needle;
     }
+  }
+}
+
+// Texts read from the table stay valid while the table lives: the arena that holds
+// changed texts grows chunk by chunk and never moves one, and a row read from the file
+// keeps the file's bytes when it changes.
+TEST(ProviderTableStorage, ViewsStayValidWhileTheArenaGrows) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", test::crlf({"[AOL-DATEN]"}) + test::providerRecord("Alpha", "A1", "CO", "D", "Info") +
+                                test::providerRecord("Beta", "B1"));
+  ProviderTable table;
+  readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
+  struct Held {
+    std::string_view view;
+    std::string text;
+  };
+  std::vector<Held> held;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    for (int f = kName; f < kFieldCount; ++f) held.push_back({table.field(r, f), std::string(table.field(r, f))});
+  }
+  // Far more than one chunk of the arena, each text different, every field changed.
+  for (int i = 0; i < 3000; ++i) {
+    const int r = i % table.rowCount();
+    const int f = kName + i % (kFieldCount - 1);
+    const std::string text = std::to_string(i) + std::string(static_cast<std::size_t>(i % 250), static_cast<char>('a' + i % 26));
+    table.setField(r, f, text);
+    if (i % 7 == 0) held.push_back({table.field(r, f), text});
+    if (i % 500 == 0) table.insertRow(0);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].view, held[i].text) << i;
+}
+
+// How a record may stand in the file besides the way the program writes it; each gives
+// the same fields (a line too long is read cut to 255 bytes, key included).
+enum class Layout { Written, LoneLf, LowerCaseKeys, Reversed, LongInfo, Count };
+
+std::string recordLines(const ProviderRow& row, Layout layout) {
+  static const char* const keys = "NABSIGP";
+  std::vector<std::string> lines;
+  for (int f = kName; f < kFieldCount; ++f) {
+    char key = keys[f - 1];
+    if (layout == Layout::LowerCaseKeys) key = static_cast<char>(key + 32);
+    std::string value = row[static_cast<std::size_t>(f)];
+    if (layout == Layout::LongInfo && f == kInfo) value += std::string(300, 'x');
+    lines.push_back(std::string(1, key) + ":" + value);
+  }
+  if (layout == Layout::Reversed) std::reverse(lines.begin(), lines.end());
+  const std::string end = layout == Layout::LoneLf ? "\n" : "\r\n";
+  std::string out;
+  for (const std::string& line : lines) out += line + end;
+  return out + end;
+}
+
+// What the writer writes for rows: the header, then the seven lines and an empty line
+// of every row with a name or keywords.
+std::string writtenFile(const std::vector<ProviderRow>& rows) {
+  std::string out = "[AOL-DATEN]\r\n";
+  static const char* const keys = "NABSIGP";
+  for (const ProviderRow& row : rows) {
+    if (row[kName].empty() && row[kKeywords].empty()) continue;
+    for (int f = kName; f < kFieldCount; ++f) {
+      out += std::string(1, keys[f - 1]) + ":" + row[static_cast<std::size_t>(f)].substr(0, 253) + "\r\n";
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+// A table read from a file, its rows standing in the file's bytes in every layout, is
+// changed at random alongside a plain vector of rows: it must hold what the vector
+// holds after every change, and write and read back exactly the vector's rows. The
+// rows that stand unchanged in the file's bytes are written from there, so this checks
+// that a changed, moved or removed row is never written from stale bytes.
+TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack) {
+  const std::vector<std::string> texts = {"", "A", "b", "Zeit", "zeit", ansi::fromUtf8("Ärger"), "NE ", "STANDARD ", std::string(253, 'w')};
+  std::mt19937 random(23);
+  auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
+  auto text = [&] { return texts[static_cast<std::size_t>(pick(texts.size()))]; };
+  test::ProgramDir dir;
+  for (int run = 0; run < 40; ++run) {
+    std::vector<ProviderRow> model;
+    std::string file = "junk before\r\n[AOL-DATEN]\r\n";
+    const int records = 1 + pick(30);
+    bool extraLast = false;
+    for (int i = 0; i < records; ++i) {
+      ProviderRow row{};
+      for (int f = kName; f < kFieldCount; ++f) row[static_cast<std::size_t>(f)] = text();
+      // Half of them as the program writes them, so that runs of such rows stand together.
+      const auto layout = pick(2) == 0 ? Layout::Written : static_cast<Layout>(pick(static_cast<std::size_t>(Layout::Count)));
+      file += recordLines(row, layout);
+      if (layout == Layout::LongInfo) row[kInfo] = (row[kInfo] + std::string(300, 'x')).substr(0, 253);
+      model.push_back(row);
+      extraLast = pick(8) == 0;
+      if (extraLast) {
+        file += "\r\n";  // an empty line more: an empty row
+        model.emplace_back();
+      }
+    }
+    if (!extraLast && pick(2) == 0) file.resize(file.size() - (file.back() == '\n' && file[file.size() - 2] == '\r' ? 2 : 1));
+    dir.write("AOLLISTE.TXT", file);
+    ProviderTable table;
+    readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
+    ASSERT_EQ(table.rowCount(), static_cast<int>(model.size())) << run;
+    const int ops = pick(20);
+    for (int op = 0; op < ops; ++op) {
+      const int n = table.rowCount();
+      const int p = pick(static_cast<std::size_t>(n));
+      switch (pick(5)) {
+        case 0: {
+          const int f = kName + pick(kFieldCount - 1);
+          const std::string t = pick(3) == 0 ? std::string(table.field(p, f)) : text();
+          table.setField(p, f, t);
+          model[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] = t;
+          break;
+        }
+        case 1: {
+          const int at = pick(static_cast<std::size_t>(n + 1));
+          table.insertRow(at);
+          model.insert(model.begin() + at, ProviderRow{});
+          break;
+        }
+        case 2:
+          table.removeRow(p);
+          if (n == 1) {
+            model[0] = ProviderRow{};
+          } else {
+            model.erase(model.begin() + p);
+          }
+          break;
+        case 3: {
+          ProviderRow row{};
+          row[kName] = text();
+          row[kKeywords] = text();
+          auto at = std::find_if(model.begin(), model.end(),
+                                 [&](const ProviderRow& m) { return compareNames(m[kName], row[kName]) >= 0; });
+          model.insert(at, row);
+          table.insertInNameOrder({row});
+          break;
+        }
+        default: {
+          table.setResultPosition(p, op);
+          model[static_cast<std::size_t>(p)][kResultPos] = std::to_string(op);
+        }
+      }
+      ASSERT_EQ(table.rowCount(), static_cast<int>(model.size())) << run << " " << op;
+      for (int r = 0; r < table.rowCount(); ++r) ASSERT_EQ(table.row(r), model[static_cast<std::size_t>(r)]) << run << " " << op;
+    }
+    writeDatabase(dir.path() + "AOLLISTE.TXT", table);
+    ASSERT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << run;
+    ProviderTable again;
+    readDatabase(dir.path() + "AOLLISTE.TXT", again, nullptr);
+    writeDatabase(dir.path() + "AOLLISTE.TXT", again);
+    ASSERT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << run;
   }
 }
 
