@@ -26,7 +26,7 @@ const char* const kPanelTexts[] = {
     "(z.B. C:\\NAVLOT10).",
     "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen:\n"
     "https://www.navilot.example/aolneu.txt",
-    "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.",
+    kMoreHelpBelow,
 };
 
 constexpr int kPanelSpacing = 8;

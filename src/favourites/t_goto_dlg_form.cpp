@@ -1,5 +1,7 @@
 #include "favourites/t_goto_dlg_form.h"
 
+#include "database/texts.h"
+#include "favourites/texts.h"
 #include "platform/help.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
@@ -24,13 +26,10 @@ TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
                      "übernehmen"),
       {QStringLiteral("Mit dieser Funktion können Sie den momentan ausgewählten Anbieter in die Kurzwahl-Liste "
                       "des AOL-Clients übernehmen."),
-       QStringLiteral("Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. "
-                      "Geben Sie im Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise "
-                      "C:\\AOL25i."),
-       QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
+       QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
 
   auto* row = new QHBoxLayout;
-  row->addWidget(kit::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit));
+  row->addWidget(kit::labelFor(this, QString::fromUtf8(kClientDirectoryLabel), DirectoryEdit));
   row->addWidget(DirectoryEdit, 1);
 
   setCancelButton(CancelButton);

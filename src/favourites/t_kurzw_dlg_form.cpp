@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 
+#include "database/texts.h"
 #include "favourites/profile_list.h"
+#include "favourites/texts.h"
 #include "platform/help.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
@@ -27,15 +29,12 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
       this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
       {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
                       "AOL-Clients übernehmen."),
-       QStringLiteral("Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. "
-                      "Geben Sie im Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise "
-                      "C:\\AOL25i."),
-       QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")});
+       QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
 
   auto* fields = new QGridLayout;
   fields->addWidget(kit::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);
   fields->addWidget(ProfileBox, 0, 1);
-  fields->addWidget(kit::labelFor(this, QStringLiteral("Verzeichnis des AOL-Clients:"), DirectoryEdit), 1, 0);
+  fields->addWidget(kit::labelFor(this, QString::fromUtf8(kClientDirectoryLabel), DirectoryEdit), 1, 0);
   fields->addWidget(DirectoryEdit, 1, 1);
   fields->setColumnStretch(1, 1);
 

@@ -24,6 +24,12 @@ inline constexpr const char* kNoKeyword =
 inline constexpr const char* kNoName =
     "Dieser Anbieter hat keinen Namen und kann nicht in die Kurzwahl-Liste übernommen werden.";
 
+// The two speed-dial dialogs.
+inline constexpr const char* kClientDirectoryNeeded =
+    "Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. Geben Sie im "
+    "Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise C:\\AOL25i.";
+inline constexpr const char* kClientDirectoryLabel = "Verzeichnis des AOL-Clients:";
+
 // Taking a provider into a profile.
 inline constexpr const char* kProfileNameTooShort = "Bitte einen mindestens dreistelligen Namen wählen";
 inline constexpr const char* kProfileNameTooLong = "Bitte nicht mehr als 8 Zeichen verwenden";
