@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
