@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QVBoxLayout>
 
 #include "platform/widget_kit.h"
@@ -14,14 +13,13 @@ constexpr int kIconSize = 48;
 
 TAboutBox::TAboutBox(QWidget* parent)
     : Form(parent),
-      ProgramIcon(new QLabel(this)),
+      ProgramIcon(kit::pictureLabel(this, ":/icons/navilot.svg", kIconSize)),
       ProductName(new QLabel(QStringLiteral("Produktname: Navilot"), this)),
       Version(new QLabel(QStringLiteral("Version:          1.0"), this)),
       OKButton(kit::okButton(*this, this)) {
   kit::setFixedFrame(*this, QStringLiteral("Info"));
   setObjectName(QStringLiteral("AboutBox"));
 
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/navilot.svg")).pixmap(kIconSize, kIconSize));
   ProgramIcon->setAccessibleName(QStringLiteral("Programmsymbol"));
   QFont bold = ProductName->font();
   bold.setBold(true);

@@ -7,23 +7,6 @@
 namespace navilot::install {
 namespace {
 
-QFont font(const char* family, int pixels, bool bold, bool italic) {
-  static const bool substituted = [] {
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
-                              QStringLiteral("Sans Serif")};
-    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    return true;
-  }();
-  (void)substituted;
-  QFont f(QString::fromLatin1(family));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
-}
-
 messages::Button buttonOf(Reply reply) {
   switch (reply) {
     case Reply::Ok:
@@ -93,10 +76,5 @@ void conversionError(const std::string& text) {
   dos::messageBeep(dos::Sound::Hand);
   messages::platformError(ansi::toQString(wholeNumberErrorText(text)));
 }
-
-QString ui(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-QFont arial(int pixels, bool bold, bool italic) { return font("Arial", pixels, bold, italic); }
-QFont msSansSerif(int pixels, bool bold, bool italic) { return font("MS Sans Serif", pixels, bold, italic); }
 
 }  // namespace navilot::install

@@ -1,12 +1,9 @@
 #pragma once
 
 // What the installer's windows share: its message boxes, each preceded by its system
-// sound, and its fonts.
+// sound, and the observer that shows the installation steps' questions and progress.
 
-#include <QFont>
-#include <QString>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "install/observer.h"
@@ -43,13 +40,5 @@ class WindowObserver final : public InstallObserver {
  private:
   tCpyPrg* progress_;
 };
-
-// A UTF-8 literal of the installer for a widget.
-QString ui(std::string_view utf8);
-
-// The old fonts by name, at a size in pixels; the desktop substitutes a sans font
-// where they are missing.
-QFont arial(int pixels, bool bold = true, bool italic = false);
-QFont msSansSerif(int pixels, bool bold = true, bool italic = false);
 
 }  // namespace navilot::install

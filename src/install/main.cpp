@@ -4,16 +4,16 @@
 #include <QApplication>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
 #include "install/installer.h"
 #include "install/t_main.h"
 #include "platform/dos.h"
 #include "platform/messages.h"
+#include "platform/widget_kit.h"
 
 int main(int argc, char** argv) {
   using namespace navilot;
   QApplication app(argc, argv);
-  messages::setApplicationTitle(install::ui(install::texts::kApplicationTitle));
+  messages::setApplicationTitle(kit::uiText(install::texts::kApplicationTitle));
   // A short beep marks every one of the installer's sounds.
   dos::setSoundOutput(&QApplication::beep);
   // The medium is where the installer lies, whatever the current directory is.

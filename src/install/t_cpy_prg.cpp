@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QIcon>
 #include <QPainter>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
+#include "platform/fonts.h"
 #include "platform/title_bar.h"
+#include "platform/widget_kit.h"
 
 namespace navilot::install {
 namespace {
@@ -17,19 +17,18 @@ constexpr int kPictureSize = 16;
 }  // namespace
 
 tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
-  setWindowTitle(ui(texts::kCopyCaption));
+  setWindowTitle(kit::uiText(texts::kCopyCaption));
   withoutTitleBarButtons(*this);
   setModal(false);
   setFixedSize(kClientSize);
 
-  Label2 = new QLabel(ui(texts::kCopying), this);
+  Label2 = new QLabel(kit::uiText(texts::kCopying), this);
   Label2->setFont(msSansSerif(13));
   Label2->setStyleSheet(QStringLiteral("color: navy;"));
   Label1 = new QLabel(this);
   Label1->setFont(msSansSerif(13));
   Label1->setStyleSheet(QStringLiteral("color: red;"));
-  Picture = new QLabel(this);
-  Picture->setPixmap(QIcon(QStringLiteral(":/icons/install.svg")).pixmap(kPictureSize, kPictureSize));
+  Picture = kit::pictureLabel(this, ":/icons/install.svg", kPictureSize);
   Picture->setFixedSize(kPictureSize, kPictureSize);
   Gauge1 = new Gauge(this);
   Gauge1->setRange(0, 100);

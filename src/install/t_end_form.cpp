@@ -1,31 +1,33 @@
 #include "install/t_end_form.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QVBoxLayout>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
+#include "platform/fonts.h"
 #include "platform/title_bar.h"
+#include "platform/widget_kit.h"
 
 namespace navilot::install {
+namespace {
+constexpr int kPictureSize = 32;
+}  // namespace
 
 tEndForm::tEndForm(QWidget* parent) : Form(parent) {
-  setWindowTitle(ui(texts::kEndCaption));
+  setWindowTitle(kit::uiText(texts::kEndCaption));
   withoutTitleBarButtons(*this);
 
-  Picture = new QLabel(this);
-  Picture->setPixmap(QIcon(QStringLiteral(":/icons/warning.svg")).pixmap(32, 32));
+  Picture = kit::pictureLabel(this, ":/icons/warning.svg", kPictureSize);
   Picture->setAlignment(Qt::AlignTop);
   auto* lines = new QVBoxLayout;
   for (std::string_view line : texts::kEndLines) {
-    auto* l = new QLabel(ui(line), this);
+    auto* l = new QLabel(kit::uiText(line), this);
     l->setFont(msSansSerif(13));
     l->setAlignment(Qt::AlignHCenter);
     lines->addWidget(l);
   }
-  OkButton = new QPushButton(ui(texts::kYes), this);
-  NoButton = new QPushButton(ui(texts::kNo), this);
+  OkButton = new QPushButton(kit::uiText(texts::kYes), this);
+  NoButton = new QPushButton(kit::uiText(texts::kNo), this);
   for (QPushButton* b : {OkButton, NoButton}) b->setMinimumWidth(90);
   OkButton->setDefault(true);
   setCancelButton(NoButton);

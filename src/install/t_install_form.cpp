@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -15,27 +14,18 @@
 #include "install/setup_script.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
-#include "platform/ansi_validator.h"
 #include "platform/dos.h"
+#include "platform/fonts.h"
 #include "platform/text_file.h"
 #include "platform/title_bar.h"
+#include "platform/widget_kit.h"
 
 namespace navilot::install {
 namespace {
 
 // The follow-on setup on the medium, relative to the current drive.
 constexpr std::string_view kFollowOnSetup = "\\DISK1\\SETUP.EXE";
-
-// Turns every typed letter into upper case, as the target field always did.
-class UpperCaseValidator : public ansi::AnsiValidator {
- public:
-  using AnsiValidator::AnsiValidator;
-  State validate(QString& input, int& pos) const override {
-    State s = AnsiValidator::validate(input, pos);
-    input = ansi::toQString(UpCaseAnsi(ansi::fromQString(input)));
-    return s;
-  }
-};
+constexpr int kPictureSize = 32;
 
 // Whether two DOS paths name the same drive. A target on the medium's drive would
 // overwrite the medium's packed files with the expanded ones, whatever directory it
@@ -48,7 +38,7 @@ bool onOneDrive(const std::string& a, const std::string& b) {
 }  // namespace
 
 tInstallForm::tInstallForm(InstallerValues& values, QWidget* parent) : Form(parent), values_(values) {
-  setWindowTitle(ui(texts::kInstallCaption));
+  setWindowTitle(kit::uiText(texts::kInstallCaption));
   withoutTitleBarButtons(*this);
   buildLayout();
   connect(CheckBox2, &QCheckBox::toggled, this, &tInstallForm::CheckBox2Click);
@@ -66,16 +56,15 @@ tInstallForm::tInstallForm(InstallerValues& values, QWidget* parent) : Form(pare
 }
 
 void tInstallForm::buildLayout() {
-  Picture = new QLabel(this);
-  Picture->setPixmap(QIcon(QStringLiteral(":/icons/install.svg")).pixmap(32, 32));
-  Picture->setFixedSize(32, 32);
-  Heading = new QLabel(ui(texts::kInstallHeading), this);
+  Picture = kit::pictureLabel(this, ":/icons/install.svg", kPictureSize);
+  Picture->setFixedSize(kPictureSize, kPictureSize);
+  Heading = new QLabel(kit::uiText(texts::kInstallHeading), this);
   Heading->setFont(arial(19));
   Heading->setStyleSheet(QStringLiteral("color: navy;"));
 
-  CheckBox2 = new QCheckBox(ui(texts::kInstallPrograms), this);
+  CheckBox2 = new QCheckBox(kit::uiText(texts::kInstallPrograms), this);
   CheckBox2->setChecked(true);
-  SourceCaption = new QLabel(ui(texts::kSourceLabel), this);
+  SourceCaption = new QLabel(kit::uiText(texts::kSourceLabel), this);
   auto* sourcePanel = new QFrame(this);
   sourcePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   sourcePanel->setAutoFillBackground(true);
@@ -87,19 +76,16 @@ void tInstallForm::buildLayout() {
   panelLayout->setContentsMargins(6, 3, 6, 3);
   panelLayout->addWidget(Label2);
 
-  TargetCaption = new QLabel(ui(texts::kTargetLabel), this);
-  Edit1 = new QLineEdit(this);
-  Edit1->setMaxLength(static_cast<int>(kMaxText));
-  Edit1->setValidator(new UpperCaseValidator(Edit1));
-  CheckBox3 = new QCheckBox(ui(texts::kMakeGroup), this);
+  TargetCaption = new QLabel(kit::uiText(texts::kTargetLabel), this);
+  // Every typed letter turns into upper case, as the target field always did.
+  Edit1 = kit::upperCaseEdit(this, UpCaseAnsi);
+  CheckBox3 = new QCheckBox(kit::uiText(texts::kMakeGroup), this);
   CheckBox3->setChecked(true);
-  Edit2 = new QLineEdit(this);
-  Edit2->setMaxLength(static_cast<int>(kMaxText));
-  Edit2->setValidator(new ansi::AnsiValidator(Edit2));
+  Edit2 = kit::codePageEdit(this);
 
-  StartButton = new QPushButton(ui(texts::kBeginInstall), this);
+  StartButton = new QPushButton(kit::uiText(texts::kBeginInstall), this);
   StartButton->setDefault(true);
-  BackButton = new QPushButton(ui(texts::kBack), this);
+  BackButton = new QPushButton(kit::uiText(texts::kBack), this);
 
   auto* heading = new QHBoxLayout;
   heading->addWidget(Picture);

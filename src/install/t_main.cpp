@@ -8,12 +8,13 @@
 #include <QVBoxLayout>
 
 #include "install/install_texts.h"
-#include "install/install_ui.h"
 #include "install/setup_script.h"
 #include "install/t_end_form.h"
 #include "install/t_install_form.h"
 #include "platform/ansi.h"
 #include "platform/dos.h"
+#include "platform/fonts.h"
+#include "platform/widget_kit.h"
 
 namespace navilot::install {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kBandHeight = 151;
 constexpr std::size_t kMaxWindowsDirectory = 144;
 
 QLabel* centredLabel(std::string_view text, const QFont& font, const char* colour, QWidget* parent) {
-  auto* l = new QLabel(ui(text), parent);
+  auto* l = new QLabel(kit::uiText(text), parent);
   l->setFont(font);
   l->setAlignment(Qt::AlignCenter);
   l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
@@ -32,7 +33,7 @@ QLabel* centredLabel(std::string_view text, const QFont& font, const char* colou
 }  // namespace
 
 tMain::tMain(InstallerValues& values) : values_(values) {
-  setWindowTitle(ui(texts::kMainCaption));
+  setWindowTitle(kit::uiText(texts::kMainCaption));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -44,8 +45,8 @@ tMain::tMain(InstallerValues& values) : values_(values) {
   auto* band = new QWidget(this);
   band->setFixedHeight(kBandHeight);
   BandLabel = centredLabel(texts::kMainBand, msSansSerif(32, true, true), "white", band);
-  OkButton = new QPushButton(ui(texts::kStart), band);
-  CancelButton = new QPushButton(ui(texts::kQuit), band);
+  OkButton = new QPushButton(kit::uiText(texts::kStart), band);
+  CancelButton = new QPushButton(kit::uiText(texts::kQuit), band);
   for (QPushButton* b : {OkButton, CancelButton}) b->setMinimumSize(110, 30);
   OkButton->setDefault(true);
 
@@ -99,7 +100,7 @@ void tMain::OkButtonClick() {
   installForm_->done = 0;
   showModal(*installForm_);
   if (installForm_->done == 1) {
-    CancelButton->setText(ui(texts::kEnd));
+    CancelButton->setText(kit::uiText(texts::kEnd));
     OkButton->hide();
     CancelButton->show();
     CancelButton->setFocus();

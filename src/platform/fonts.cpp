@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 namespace navilot {
 namespace {
@@ -15,6 +16,23 @@ constexpr int kPixelSize = 11;
 // list's margin and the keyword starts under its heading.
 constexpr qreal kCharacterWidth = 8;
 
+QFont font(const char* family, int pixels, bool bold, bool italic) {
+  static const bool substituted = [] {
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Sans Serif")};
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    return true;
+  }();
+  (void)substituted;
+  QFont f(QString::fromLatin1(family));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
 }  // namespace
 
 QFont fixedPitchFont() {
@@ -27,5 +45,8 @@ QFont fixedPitchFont() {
   f.setStretch(qRound(100 * kCharacterWidth / advance));
   return f;
 }
+
+QFont arial(int pixels, bool bold, bool italic) { return font("Arial", pixels, bold, italic); }
+QFont msSansSerif(int pixels, bool bold, bool italic) { return font("MS Sans Serif", pixels, bold, italic); }
 
 }  // namespace navilot

@@ -52,6 +52,10 @@ void OutcomeForm::FormCloseCommand() {
   if (closeBox_ == CloseBox::Cancels) outcome_ = kCancelled;
 }
 
+QString uiText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 void setFixedFrame(Form& form, const QString& caption) {
   form.setWindowTitle(caption);
   form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -207,6 +211,12 @@ QToolButton* pictureButton(QWidget* parent, int size, const char* icon) {
     b->setIconSize(QSize(size * 2 / 3, size * 2 / 3));
   }
   return b;
+}
+
+QLabel* pictureLabel(QWidget* parent, const char* icon, int size) {
+  auto* label = new QLabel(parent);
+  label->setPixmap(QIcon(QString::fromLatin1(icon)).pixmap(size, size));
+  return label;
 }
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {

@@ -74,6 +74,9 @@ class OutcomeForm : public Form {
   CloseBox closeBox_;
 };
 
+// A UTF-8 literal of the program's own texts for a widget.
+QString uiText(std::string_view utf8);
+
 // Caption, a frame the user cannot resize, no minimize or maximize box.
 void setFixedFrame(Form& form, const QString& caption);
 
@@ -127,6 +130,9 @@ QFrame* toolStrip(QWidget* parent, std::initializer_list<QToolButton*> buttons, 
 // A square button without text. With `icon` (a resource path) it shows that pictogram,
 // drawn in two thirds of the button like the toolbar's pictures.
 QToolButton* pictureButton(QWidget* parent, int size, const char* icon = nullptr);
+
+// A picture (a resource path) drawn `size` pixels square.
+QLabel* pictureLabel(QWidget* parent, const char* icon, int size);
 
 // The dialog's buttons, right-aligned in this order.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
