@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QVBoxLayout>
 
 #include "info/t_spl_click_form.h"
@@ -98,8 +97,7 @@ QWidget* TSplashForm::makeProductFrame() {
   QPalette blue = product->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 160));
   product->setPalette(blue);
-  auto* icon = new QLabel(frame);
-  icon->setPixmap(QIcon(QStringLiteral(":/icons/navilot.svg")).pixmap(kIconSize, kIconSize));
+  QLabel* icon = kit::pictureLabel(frame, ":/icons/navilot.svg", kIconSize);
   icon->setAccessibleName(QStringLiteral("Programmsymbol"));
 
   auto* title = new QHBoxLayout;

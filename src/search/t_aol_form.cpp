@@ -32,6 +32,7 @@
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
 #include "platform/fonts.h"
+#include "platform/widget_kit.h"
 #include "search/result_model.h"
 #include "search/texts.h"
 #include "settings/config.h"
@@ -226,12 +227,10 @@ void TAOLForm::buildSearchArea() {
 
   Label3 = new QLabel(QStringLiteral("Suchstring:"), central);
   Label3->move(kSearchPairLeft, 50);
-  Edit1 = new QLineEdit(central);
+  Edit1 = kit::codePageEdit(central);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(kSearchPairLeft, 70, 200, 24);
   Edit1->setFont(fixed);
-  Edit1->setMaxLength(static_cast<int>(kMaxText));
-  Edit1->setValidator(new ansi::AnsiValidator(Edit1));
   Label3->setBuddy(Edit1);
 
   for (QComboBox* box : {ComboBox1, ComboBox2}) {
