@@ -54,8 +54,8 @@ class ProviderTable {
   // A value below 1 gives 1; rows beyond the new count are dropped, new rows are empty.
   void setRowCount(int count);
 
-  // The text stays valid while the table lives, whatever is changed afterwards; only
-  // the text of a result position that is changed later may go stale.
+  // The text stays valid, whatever is changed afterwards, until the table is filled
+  // anew (read, assigned) or destroyed.
   std::string_view field(int row, int f) const;
   // Texts are cut to 255 bytes.
   void setField(int row, int f, std::string_view text);
