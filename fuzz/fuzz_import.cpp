@@ -22,7 +22,7 @@ ProviderRow base(const std::string& name, const std::string& categories, int n) 
   return row;
 }
 
-int linearPosition(const ProviderTable& t, const std::string& name) {
+int linearPosition(const ProviderTable& t, std::string_view name) {
   for (int r = 0; r < t.rowCount(); ++r) {
     if (compareNames(t.field(r, kName), name) >= 0) return r;
   }
