@@ -217,7 +217,9 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
   for (;;) {
     if (in.takeWrittenRecord(offset, lengths)) {
       table.appendFileRow(offset, lengths, kCrLf);
-      if (lengths[kProfile - 1] > 0 && onProfileField) onProfileField(std::string(table.field(table.rowCount() - 1, kProfile)));
+      if (lengths[kProfile - 1] > 0 && onProfileField) {
+        onProfileField(std::string(table.field(table.rowCount() - 1, kProfile)));
+      }
       if (in.eof()) break;
       continue;
     }

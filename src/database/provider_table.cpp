@@ -414,7 +414,9 @@ const ProviderTable::FoldedNames& ProviderTable::foldedNames() const {
     if ((r & ((std::size_t{1} << FoldedNames::kBlockShift) - 1)) == 0) names.base[r >> FoldedNames::kBlockShift] = pos;
     names.start[r] = static_cast<std::uint32_t>(pos - names.base[r >> FoldedNames::kBlockShift]);
     if (r == n) break;
-    for (char c : field(static_cast<int>(r), kName)) out[pos++] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
+    for (char c : field(static_cast<int>(r), kName)) {
+      out[pos++] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
+    }
   }
   names.valid = true;
   folded_ = std::move(names);

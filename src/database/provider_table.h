@@ -143,6 +143,7 @@ class ProviderTable {
     Kind kind() const { return static_cast<Kind>(high >> kKindShift); }
     std::size_t offset() const { return (std::size_t{high} & 0x3Fu) << 32 | low; }
   };
+  static_assert(sizeof(Row) == 16);
   struct Loose {
     const char* text[kFieldCount];
     std::uint8_t length[kFieldCount];

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -273,12 +275,41 @@ TEST(ProviderTableStorage, ViewsStayValidWhileTheArenaGrows) {
   for (int i = 0; i < 3000; ++i) {
     const int r = i % table.rowCount();
     const int f = kName + i % (kFieldCount - 1);
-    const std::string text = std::to_string(i) + std::string(static_cast<std::size_t>(i % 250), static_cast<char>('a' + i % 26));
+    const std::string text =
+        std::to_string(i) + std::string(static_cast<std::size_t>(i % 250), static_cast<char>('a' + i % 26));
     table.setField(r, f, text);
     if (i % 7 == 0) held.push_back({table.field(r, f), text});
     if (i % 500 == 0) table.insertRow(0);
   }
   for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].view, held[i].text) << i;
+}
+
+// The table holds its own copy of the file's bytes: whatever happens to the file on
+// the disk afterwards (written over in place, cut short), the rows read from it, the
+// views handed out and the next save stay as they were read.
+TEST(ProviderTableStorage, RowsKeepTheirTextsWhenTheFileChangesOnTheDisk) {
+  test::ProgramDir dir;
+  const std::string file = test::crlf({"[AOL-DATEN]"}) +
+                           test::providerRecord("Alpha", "A1", "CO", "D", "Info", "g", "STANDARD ") +
+                           test::providerRecord("Beta", "B1");
+  dir.write("AOLLISTE.TXT", file);
+  ProviderTable table;
+  readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
+  const std::string_view name = table.field(0, kName);
+  const ProviderRow first = table.row(0);
+  {
+    std::FILE* out = std::fopen((dir.path() + "AOLLISTE.TXT").c_str(), "r+");
+    ASSERT_NE(out, nullptr);
+    const std::string other(file.size(), 'x');
+    std::fwrite(other.data(), 1, other.size(), out);
+    std::fclose(out);
+  }
+  EXPECT_EQ(name, "Alpha");
+  EXPECT_EQ(table.row(0), first);
+  std::filesystem::resize_file(dir.path() + "AOLLISTE.TXT", 3);
+  EXPECT_EQ(table.field(1, kKeywords), "B1");
+  writeDatabase(dir.path() + "AOLLISTE.TXT", table);
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), file);
 }
 
 // How a record may stand in the file besides the way the program writes it; each gives
@@ -323,7 +354,8 @@ std::string writtenFile(const std::vector<ProviderRow>& rows) {
 // rows that stand unchanged in the file's bytes are written from there, so this checks
 // that a changed, moved or removed row is never written from stale bytes.
 TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack) {
-  const std::vector<std::string> texts = {"", "A", "b", "Zeit", "zeit", ansi::fromUtf8("Ärger"), "NE ", "STANDARD ", std::string(253, 'w')};
+  const std::vector<std::string> texts = {"",    "A",         "b", "Zeit", "zeit", ansi::fromUtf8("Ärger"),
+                                          "NE ", "STANDARD ", std::string(253, 'w')};
   std::mt19937 random(23);
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   auto text = [&] { return texts[static_cast<std::size_t>(pick(texts.size()))]; };
@@ -337,7 +369,8 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
       ProviderRow row{};
       for (int f = kName; f < kFieldCount; ++f) row[static_cast<std::size_t>(f)] = text();
       // Half of them as the program writes them, so that runs of such rows stand together.
-      const auto layout = pick(2) == 0 ? Layout::Written : static_cast<Layout>(pick(static_cast<std::size_t>(Layout::Count)));
+      const auto layout =
+          pick(2) == 0 ? Layout::Written : static_cast<Layout>(pick(static_cast<std::size_t>(Layout::Count)));
       file += recordLines(row, layout);
       if (layout == Layout::LongInfo) row[kInfo] = (row[kInfo] + std::string(300, 'x')).substr(0, 253);
       model.push_back(row);
@@ -347,7 +380,9 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
         model.emplace_back();
       }
     }
-    if (!extraLast && pick(2) == 0) file.resize(file.size() - (file.back() == '\n' && file[file.size() - 2] == '\r' ? 2 : 1));
+    if (!extraLast && pick(2) == 0) {  // the last empty line missing
+      file.resize(file.size() - (file.back() == '\n' && file[file.size() - 2] == '\r' ? 2 : 1));
+    }
     dir.write("AOLLISTE.TXT", file);
     ProviderTable table;
     readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
@@ -394,7 +429,9 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
         }
       }
       ASSERT_EQ(table.rowCount(), static_cast<int>(model.size())) << run << " " << op;
-      for (int r = 0; r < table.rowCount(); ++r) ASSERT_EQ(table.row(r), model[static_cast<std::size_t>(r)]) << run << " " << op;
+      for (int r = 0; r < table.rowCount(); ++r) {
+        ASSERT_EQ(table.row(r), model[static_cast<std::size_t>(r)]) << run << " " << op;
+      }
     }
     writeDatabase(dir.path() + "AOLLISTE.TXT", table);
     ASSERT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << run;
