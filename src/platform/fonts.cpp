@@ -39,6 +39,8 @@ QFont fixedPitchFont() {
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
+  // The lists' Latin text has one glyph per character at the font's own advance, so it
+  // needs no shaper; shaping every line on every paint was a third of drawing a list.
   f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPixelSize(kPixelSize);
   const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
