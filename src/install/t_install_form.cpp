@@ -1,6 +1,5 @@
 #include "install/t_install_form.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopeGuard>
@@ -65,8 +64,7 @@ void tInstallForm::buildLayout() {
   CheckBox2 = new QCheckBox(kit::uiText(texts::kInstallPrograms), this);
   CheckBox2->setChecked(true);
   SourceCaption = new QLabel(kit::uiText(texts::kSourceLabel), this);
-  auto* sourcePanel = new QFrame(this);
-  sourcePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  QFrame* sourcePanel = kit::sunkenFrame(this);
   sourcePanel->setAutoFillBackground(true);
   sourcePanel->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
   Label2 = new QLabel(sourcePanel);
