@@ -53,7 +53,7 @@ inline LoadedTable& loadedTable(const TableSize& size) {
 struct TypicalSearch {
   const char* label;
   int criterion;
-  int selection;  // position in the search selection, -1 where the criterion has none
+  int selection;     // position in the search selection, -1 where the criterion has none
   const char* text;  // the search string, or the selection's text
 };
 inline const std::vector<TypicalSearch> kSearches = {

@@ -235,9 +235,7 @@ void importBenchmark(benchmark::State& state, const TableSize& size, std::size_t
   GuiTable::release();
 }
 
-std::string benchDirectory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string benchDirectory() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 double runProcess(std::vector<std::string> args) {
   std::vector<char*> argv;
@@ -287,9 +285,9 @@ void registerAll() {
     std::size_t importRows;
     int repetitions;  // each a fresh start of the program, and at 1M a second or more
   };
-  for (const ImportCase& c : {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 5},
-                              ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 3},
-                              ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
+  for (const ImportCase& c :
+       {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 5}, ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 3},
+        ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
     benchmark::RegisterBenchmark(c.name, importBenchmark, c.size, c.importRows)
         ->UseManualTime()
         ->Iterations(1)

@@ -14,7 +14,8 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]\n");
+  std::fprintf(stderr,
+               "usage: make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]\n");
   return 2;
 }
 

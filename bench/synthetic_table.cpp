@@ -30,7 +30,9 @@ class Random {
   std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
   bool percent(unsigned p) { return below(100) < p; }
   template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
+  const T& pick(const std::array<T, N>& a) {
+    return a[below(N)];
+  }
 
  private:
   std::uint64_t state_;
@@ -39,24 +41,26 @@ class Random {
 // Words of provider names as they stand in the shipped data: brands, German nouns,
 // a few with umlauts and ß, and the "zeit" family the name benchmarks look for.
 constexpr std::array<const char*, 96> kWords = {
-    "Computer", "Online", "Magazin", "Verlag", "Bank", "Sparkasse", "Reise", "Auto", "Club", "Forum",
-    "Zeitung", "Zeitschrift", "Freizeit", "Börse", "Software", "Markt", "Service", "Netz", "Welt", "Info",
-    "Deutsche", "Telekom", "Nachrichten", "Sport", "Fußball", "Musik", "Kino", "Film", "Radio", "TV",
-    "Spiele", "Games", "Shop", "Versand", "Kaufhaus", "Mode", "Gesundheit", "Medizin", "Apotheke", "Wetter",
-    "Stadt", "Berlin", "München", "Hamburg", "Köln", "Frankfurt", "Stuttgart", "Dresden", "Leipzig", "Bremen",
-    "Versicherung", "Finanz", "Immobilien", "Job", "Karriere", "Bildung", "Schule", "Uni", "Wissen", "Technik",
-    "Hotel", "Flug", "Bahn", "Urlaub", "Kochen", "Garten", "Wohnen", "Tiere", "Kinder", "Familie",
-    "Politik", "Wirtschaft", "Messe", "Kultur", "Theater", "Kunst", "Literatur", "Bücher", "Presse", "Agentur",
-    "PC", "Mac", "Hardware", "Internet", "Multimedia", "CD-ROM", "Digital", "Daten", "System", "Mobil",
-    "Zeitgeist", "Öko", "Umwelt", "Energie", "Handel", "Verein"};
-constexpr std::array<const char*, 16> kPrefixes = {"AOL", "Die", "Der", "Das", "Neue", "Top", "Euro", "Inter",
+    "Computer", "Online",  "Magazin",      "Verlag",      "Bank",       "Sparkasse", "Reise",       "Auto",
+    "Club",     "Forum",   "Zeitung",      "Zeitschrift", "Freizeit",   "Börse",     "Software",    "Markt",
+    "Service",  "Netz",    "Welt",         "Info",        "Deutsche",   "Telekom",   "Nachrichten", "Sport",
+    "Fußball",  "Musik",   "Kino",         "Film",        "Radio",      "TV",        "Spiele",      "Games",
+    "Shop",     "Versand", "Kaufhaus",     "Mode",        "Gesundheit", "Medizin",   "Apotheke",    "Wetter",
+    "Stadt",    "Berlin",  "München",      "Hamburg",     "Köln",       "Frankfurt", "Stuttgart",   "Dresden",
+    "Leipzig",  "Bremen",  "Versicherung", "Finanz",      "Immobilien", "Job",       "Karriere",    "Bildung",
+    "Schule",   "Uni",     "Wissen",       "Technik",     "Hotel",      "Flug",      "Bahn",        "Urlaub",
+    "Kochen",   "Garten",  "Wohnen",       "Tiere",       "Kinder",     "Familie",   "Politik",     "Wirtschaft",
+    "Messe",    "Kultur",  "Theater",      "Kunst",       "Literatur",  "Bücher",    "Presse",      "Agentur",
+    "PC",       "Mac",     "Hardware",     "Internet",    "Multimedia", "CD-ROM",    "Digital",     "Daten",
+    "System",   "Mobil",   "Zeitgeist",    "Öko",         "Umwelt",     "Energie",   "Handel",      "Verein"};
+constexpr std::array<const char*, 16> kPrefixes = {"AOL",  "Die",  "Der",   "Das",   "Neue",   "Top",  "Euro",  "Inter",
                                                    "Mega", "City", "Super", "Profi", "Global", "Info", "Ärzte", "Über"};
-constexpr std::array<const char*, 12> kOdd = {"1&1", "3sat", "7 Tage", " Hotline", "ßtrudel", "Élan",
-                                              "@home", "24h Shop", "2000 plus", "ZDF", "eBay", "c't"};
+constexpr std::array<const char*, 12> kOdd = {"1&1",   "3sat",     "7 Tage",    " Hotline", "ßtrudel", "Élan",
+                                              "@home", "24h Shop", "2000 plus", "ZDF",      "eBay",    "c't"};
 constexpr std::array<const char*, 24> kInfoWords = {
-    "aktuelle", "Nachrichten", "und", "Informationen", "rund", "um", "das", "Thema", "mit", "Tipps",
-    "Angebote", "für", "alle", "Mitglieder", "täglich", "neu", "Forum", "Chat", "Downloads", "Service",
-    "Preise", "im", "Überblick", "Beratung"};
+    "aktuelle", "Nachrichten", "und",       "Informationen", "rund",   "um",         "das",       "Thema",
+    "mit",      "Tipps",       "Angebote",  "für",           "alle",   "Mitglieder", "täglich",   "neu",
+    "Forum",    "Chat",        "Downloads", "Service",       "Preise", "im",         "Überblick", "Beratung"};
 constexpr std::array<const char*, 6> kSuffixes = {"Online", "GmbH", "AG", "e.V.", "Service", "Forum"};
 constexpr std::array<const char*, 5> kProfiles = {"STANDARD ", "REISE ", "AUTO ", "STANDARD FINANZEN ", "COMPUTER "};
 
@@ -85,9 +89,9 @@ const std::string& pick(Random& rnd, const std::vector<std::string>& list) { ret
 
 // A made-up brand name of two or three syllables, so that names are nearly unique.
 std::string brand(Random& rnd) {
-  static constexpr std::array<const char*, 20> syllables = {"ka", "lo", "ri", "tex", "bin", "mo", "sa", "vi",
-                                                            "ron", "ta", "ne", "dur", "pa", "li", "gon", "me",
-                                                            "zu", "fer", "ax", "ol"};
+  static constexpr std::array<const char*, 20> syllables = {"ka",  "lo",  "ri", "tex", "bin", "mo", "sa",
+                                                            "vi",  "ron", "ta", "ne",  "dur", "pa", "li",
+                                                            "gon", "me",  "zu", "fer", "ax",  "ol"};
   std::string out;
   std::size_t n = 2 + rnd.below(2);
   for (std::size_t i = 0; i < n; ++i) out += rnd.pick(syllables);
@@ -223,7 +227,8 @@ void writeDatabaseFile(const std::string& path, const std::vector<ProviderRow>& 
   auto out = openOut(path);
   std::string buf = std::string(kDatabaseHeader) + "\r\n";
   for (const auto& row : rows) {
-    for (int f = kName; f <= kProfile; ++f) buf.append(kKeys[f]).append(row[static_cast<std::size_t>(f)]).append("\r\n");
+    for (int f = kName; f <= kProfile; ++f)
+      buf.append(kKeys[f]).append(row[static_cast<std::size_t>(f)]).append("\r\n");
     buf += "\r\n";
     if (buf.size() > (1u << 20)) {
       out << buf;
@@ -253,7 +258,8 @@ void writeNamesFile(const std::string& path, const std::vector<ProviderRow>& row
 void writeRecordsFile(const std::string& path, const std::vector<ProviderRow>& rows) {
   auto out = openOut(path);
   for (const auto& row : rows) {
-    for (int f = kName; f <= kProfile; ++f) out << row[static_cast<std::size_t>(f)] << (f == kProfile ? '\x1e' : '\x1f');
+    for (int f = kName; f <= kProfile; ++f)
+      out << row[static_cast<std::size_t>(f)] << (f == kProfile ? '\x1e' : '\x1f');
   }
   finish(out, path);
 }
@@ -264,7 +270,8 @@ std::string dataDirectory() {
 }
 
 std::string syntheticDatabase(std::size_t count) {
-  std::string path = dataDirectory() + "/providers_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
+  std::string path =
+      dataDirectory() + "/providers_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
   if (!std::filesystem::exists(path)) {
     std::string temp = path + ".part";
     writeDatabaseFile(temp, syntheticRows(count));
@@ -274,7 +281,8 @@ std::string syntheticDatabase(std::size_t count) {
 }
 
 std::string syntheticImportFile(std::size_t count) {
-  std::string path = dataDirectory() + "/import_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
+  std::string path =
+      dataDirectory() + "/import_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
   if (!std::filesystem::exists(path)) {
     std::string temp = path + ".part";
     writeImportFile(temp, syntheticRows(count, kImportSeed));

@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(titles.size() <= static_cast<std::size_t>(aolinfo::kMaxSections));
     for (int n = 1; n <= aolinfo::kMaxSections + 1; ++n) {
       const std::vector<std::string> lines = aolinfo::loadSection(path, n, temp);
-      for (const std::string& line : lines) fuzz::require(!aolinfo::isHeading(line) && line.size() <= LineReader::kMaxLine);
-      if (static_cast<std::size_t>(n) > titles.size() && titles.size() < static_cast<std::size_t>(aolinfo::kMaxSections)) {
+      for (const std::string& line : lines)
+        fuzz::require(!aolinfo::isHeading(line) && line.size() <= LineReader::kMaxLine);
+      if (static_cast<std::size_t>(n) > titles.size() &&
+          titles.size() < static_cast<std::size_t>(aolinfo::kMaxSections)) {
         fuzz::require(lines == std::vector<std::string>{""});
       }
       fuzz::require(fuzz::namesIn(fuzz::scratchDir()) == std::vector<std::string>{aolinfo::kInfoFileName});

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "render_icons: cannot draw %s at %s pixels\n", argv[1], argv[2]);
     return 1;
   }
-  const bool ok = render(svg, size, QString::fromLocal8Bit(argv[3])) && render(svg, 2 * size, QString::fromLocal8Bit(argv[4]));
+  const bool ok =
+      render(svg, size, QString::fromLocal8Bit(argv[3])) && render(svg, 2 * size, QString::fromLocal8Bit(argv[4]));
   return ok ? 0 : 1;
 }

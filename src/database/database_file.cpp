@@ -100,7 +100,8 @@ class Splitter {
       return whole_;
     }
     const void* lf = std::memchr(bytes_.data() + pos_, '\n', bytes_.size() - pos_);
-    const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data()) : bytes_.size();
+    const std::size_t lfAt =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data()) : bytes_.size();
     if (!whole_ && lfAt + 1 >= bytes_.size()) return false;
     const std::string_view raw = bytes_.substr(pos_, lfAt - pos_);
     pos_ = lf ? lfAt + 1 : lfAt;
@@ -240,20 +241,27 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
 int fieldOfKey(std::string_view key) {
   if (key.size() != 2 || key[1] != ':') return -1;
   switch (key[0]) {
-    case 'N': return kName;
-    case 'A': return kKeywords;
-    case 'B': return kCategories;
-    case 'S': return kRegion;
-    case 'I': return kInfo;
-    case 'G': return kGField;
-    case 'P': return kProfile;
-    default: return -1;
+    case 'N':
+      return kName;
+    case 'A':
+      return kKeywords;
+    case 'B':
+      return kCategories;
+    case 'S':
+      return kRegion;
+    case 'I':
+      return kInfo;
+    case 'G':
+      return kGField;
+    case 'P':
+      return kProfile;
+    default:
+      return -1;
   }
 }
 
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField, bool* opened,
-                  bool* headerMissing) {
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened, bool* headerMissing) {
   if (opened) *opened = false;
   if (headerMissing) *headerMissing = false;
   // Whatever happens, the table ends up holding the complete records read (and at

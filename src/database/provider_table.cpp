@@ -340,7 +340,8 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
     std::array<std::string_view, kFieldCount> fields;
     std::size_t at = offset + 2;
     for (int f = kName; f < kFieldCount; ++f) {
-      fields[static_cast<std::size_t>(f)] = std::string_view(file_.get() + at, lengths[static_cast<std::size_t>(f - 1)]);
+      fields[static_cast<std::size_t>(f)] =
+          std::string_view(file_.get() + at, lengths[static_cast<std::size_t>(f - 1)]);
       at += lengths[static_cast<std::size_t>(f - 1)] + 2 + static_cast<std::size_t>(lineEnd);
     }
     appendRow(fields);

@@ -136,8 +136,8 @@ class ProviderTable {
   static constexpr int kKindShift = 6;
   static constexpr std::size_t kLargestOffset = (std::size_t{1} << 38) - 1;
   struct Row {
-    std::uint32_t low = 0;   // file rows: offset bits 0-31; loose rows: index in loose_
-    std::uint8_t high = 0;   // the kind in the top two bits, offset bits 32-37
+    std::uint32_t low = 0;  // file rows: offset bits 0-31; loose rows: index in loose_
+    std::uint8_t high = 0;  // the kind in the top two bits, offset bits 32-37
     std::uint8_t length[kFileFields] = {};
     std::int32_t result = kNoResult;
     Kind kind() const { return static_cast<Kind>(high >> kKindShift); }
@@ -221,9 +221,12 @@ inline std::string_view ProviderTable::field(int row, int f) const {
   if (f == kResultPos) return resultText(r);
   switch (r.kind()) {
     case kFileCrLf:
-    case kFileLf: return fileField(r, f);
-    case kLooseRow: return looseField(r, f);
-    default: return {};
+    case kFileLf:
+      return fileField(r, f);
+    case kLooseRow:
+      return looseField(r, f);
+    default:
+      return {};
   }
 }
 

@@ -15,7 +15,8 @@ inline constexpr const char* kImportCountBefore = "Anbieter ";
 inline constexpr const char* kImportCountAfter = " wird eingelesen.";
 
 // The last paragraph of the explanation panels of the dialogs that have a help button.
-inline constexpr const char* kMoreHelpBelow = "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.";
+inline constexpr const char* kMoreHelpBelow =
+    "Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.";
 
 // The commands on the selected provider (changing or deleting it, taking it into the
 // favourites or the speed-dial list) ask for one with the same text.

@@ -30,9 +30,9 @@ struct ProviderEntry {
   std::string name;
   std::vector<std::string> keywords;  // in the keyword list's (sorted) order
   CategorySelection categories{};
-  int region = 0;                     // position in the region vocabulary
+  int region = 0;  // position in the region vocabulary
   std::string info;
-  std::string profile;                // carried through an edit unchanged
+  std::string profile;  // carried through an edit unchanged
 };
 
 // The keywords of a keywords field, one per ";"-separated part (";;" gives an empty

@@ -54,7 +54,10 @@ QToolButton* stripButton(const char* caption, const char* icon, const char* obje
 
 TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regionNames, ProviderTable& table,
                          ProgramValues& values, std::function<int()> selectedLine, QWidget* parent)
-    : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent), table_(table), values_(values), selectedLine_(std::move(selectedLine)) {
+    : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent),
+      table_(table),
+      values_(values),
+      selectedLine_(std::move(selectedLine)) {
   setObjectName(QStringLiteral("InsertForm"));
   setWindowTitle(text(kInsertCaption));
   buildControls();
@@ -134,12 +137,12 @@ void TInsertForm::buildControls() {
   keywordButtons->addStretch();
   grid->addLayout(keywordButtons, 1, 2);
   grid->addWidget(KennwortPlusEdit, 1, 3, Qt::AlignTop);
-  grid->addWidget(labelPanel("Branche(n):", "Branche(n) zuordnen (bis zu 5 Einträge sind möglich)", BranchListBox, this),
-                  2, 0, Qt::AlignTop);
+  grid->addWidget(
+      labelPanel("Branche(n):", "Branche(n) zuordnen (bis zu 5 Einträge sind möglich)", BranchListBox, this), 2, 0,
+      Qt::AlignTop);
   grid->addWidget(BranchListBox, 2, 1, 1, 4, Qt::AlignLeft | Qt::AlignTop);
-  grid->addWidget(labelPanel("Land/Region:",
-                             "Regionalbereich auswählen; \"National\" bei  überregionalen Anbietern", RegionCombo,
-                             this),
+  grid->addWidget(labelPanel("Land/Region:", "Regionalbereich auswählen; \"National\" bei  überregionalen Anbietern",
+                             RegionCombo, this),
                   3, 0);
   grid->addWidget(RegionCombo, 3, 1);
   grid->addWidget(labelPanel("Info:", "Sonstige Infos eingeben", EdInfo, this), 4, 0);

@@ -48,7 +48,8 @@ void ProfileList::PrivComboAdd(const std::string& names) {
   // profile, which the split at blanks already leaves out.
   forEachWord(upCaseAscii(names), [&](std::string_view word) {
     const std::string name(word);
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
     if (it != entries_.end()) {
       *it = nameOf(*it) + ";" + std::to_string(countOf(*it) + 1);
     } else {

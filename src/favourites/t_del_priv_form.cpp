@@ -33,7 +33,8 @@ void TDelPrivForm::FormActivate() {
 void TDelPrivForm::clearProfile(const std::string& name) {
   for (int r = 0; r < table_.rowCount(); ++r) {
     const std::string_view field = table_.field(r, kProfile);
-    if (!field.empty() && isProfileMember(field, name)) table_.setField(r, kProfile, removeProfileName(std::string(field), name));
+    if (!field.empty() && isProfileMember(field, name))
+      table_.setField(r, kProfile, removeProfileName(std::string(field), name));
   }
   profiles_.PrivComboClear(name);
 }

@@ -25,11 +25,11 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("KurzwDlgForm"));
 
-  QFrame* panel = kit::infoPanel(
-      this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
-      {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
-                      "AOL-Clients übernehmen."),
-       QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
+  QFrame* panel =
+      kit::infoPanel(this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
+                     {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
+                                     "AOL-Clients übernehmen."),
+                      QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
 
   auto* fields = new QGridLayout;
   fields->addWidget(kit::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);

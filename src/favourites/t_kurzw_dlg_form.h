@@ -24,8 +24,8 @@ class TKurzwDlgForm : public kit::OutcomeForm {
   void CancelButtonClick();
   void HelpButtonClick();
 
-  QComboBox* ProfileBox;      // "Profil privater Favoriten:"
-  QLineEdit* DirectoryEdit;   // "Verzeichnis des AOL-Clients:"
+  QComboBox* ProfileBox;     // "Profil privater Favoriten:"
+  QLineEdit* DirectoryEdit;  // "Verzeichnis des AOL-Clients:"
   QPushButton* OKButton;
   QPushButton* CancelButton;
   QPushButton* HelpButton;

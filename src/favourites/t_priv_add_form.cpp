@@ -32,11 +32,9 @@ TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileC
                       "(z.B. STANDARD, FOREN, MAKROS, TAEGLICH, AUTO, FINANZEN,  etc.)")});
 
   auto* fields = new QGridLayout;
-  fields->addWidget(kit::labelFor(this, QStringLiteral("Profil/Kategorie privater Favoriten:"), PrivFavName),
-                    0, 0);
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Profil/Kategorie privater Favoriten:"), PrivFavName), 0, 0);
   fields->addWidget(PrivFavName, 0, 1);
-  fields->addWidget(kit::labelFor(this, QStringLiteral("Vorhandende Profile priv. Favoriten:"), PrivFavList),
-                    1, 0);
+  fields->addWidget(kit::labelFor(this, QStringLiteral("Vorhandende Profile priv. Favoriten:"), PrivFavList), 1, 0);
   fields->addWidget(PrivFavList, 1, 1);
   fields->setColumnStretch(1, 1);
 

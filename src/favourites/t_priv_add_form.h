@@ -19,7 +19,8 @@ class TPrivAddForm : public Form {
   Q_OBJECT
 
  public:
-  TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileComboFiller copyPrivCombo, QWidget* parent = nullptr);
+  TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileComboFiller copyPrivCombo,
+               QWidget* parent = nullptr);
 
   // The Provider table row of the selected provider, set by the command before it
   // shows the dialog.

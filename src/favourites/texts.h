@@ -33,7 +33,8 @@ inline constexpr const char* kClientDirectoryLabel = "Verzeichnis des AOL-Client
 // Taking a provider into a profile.
 inline constexpr const char* kProfileNameTooShort = "Bitte einen mindestens dreistelligen Namen wählen";
 inline constexpr const char* kProfileNameTooLong = "Bitte nicht mehr als 8 Zeichen verwenden";
-inline constexpr const char* kProfileNameSeparators = "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
+inline constexpr const char* kProfileNameSeparators =
+    "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
 inline constexpr const char* kProfileFull =
     "Mehr als 10 Anbieter können einem  Profil nicht hinzugefügt werden (Begrenzung des AOL-Clients)";
 

@@ -11,7 +11,9 @@ const std::string kIndent(10, ' ');
 
 std::string indented(const std::string& text) { return cut255(kIndent + text); }
 
-void addEmpty(std::vector<std::string>& lines, int count) { lines.insert(lines.end(), static_cast<std::size_t>(count), ""); }
+void addEmpty(std::vector<std::string>& lines, int count) {
+  lines.insert(lines.end(), static_cast<std::size_t>(count), "");
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ std::vector<std::string> requestLines(const RequestAddress& sender) {
   addEmpty(lines, 1);
   lines.push_back(indented(ansi::fromUtf8(publisher::kTown)));
   addEmpty(lines, 5);
-  lines.push_back(indented(ansi::fromUtf8("Ich interessiere mich für eine Werbefläche auf der Begrüßungsseite von Navilot.")));
+  lines.push_back(
+      indented(ansi::fromUtf8("Ich interessiere mich für eine Werbefläche auf der Begrüßungsseite von Navilot.")));
   addEmpty(lines, 2);
   lines.push_back(indented("Bitte senden Sie weitergehende Informationen an folgende Adresse:"));
   addEmpty(lines, 1);

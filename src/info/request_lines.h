@@ -9,7 +9,7 @@
 namespace navilot {
 
 struct RequestAddress {
-  std::string name;     // Windows-1252, as typed
+  std::string name;  // Windows-1252, as typed
   std::string vorname;
   std::string strasse;
   std::string plz;

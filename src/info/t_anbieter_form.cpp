@@ -52,7 +52,8 @@ TAnbieterForm::TAnbieterForm(QWidget* parent)
   Button1->setAccessibleName(buttonText);
   auto* buttonLabel = new QLabel(buttonText, this);
   buttonLabel->setWordWrap(true);
-  buttonLabel->setFixedWidth(buttonLabel->fontMetrics().horizontalAdvance(QStringLiteral("Zum Bestellformular für ")) + 4);
+  buttonLabel->setFixedWidth(buttonLabel->fontMetrics().horizontalAdvance(QStringLiteral("Zum Bestellformular für ")) +
+                             4);
 
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(10);

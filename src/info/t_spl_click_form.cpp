@@ -17,7 +17,10 @@ QString indented(int blanks, const char* text) { return QString(blanks, QLatin1C
 
 QStringList advertLines() {
   return {
-      QString(), QString(), QString(), QString(),
+      QString(),
+      QString(),
+      QString(),
+      QString(),
       indented(25, "Für alle AOL-Anbieter:"),
       QString(),
       indented(10, "Hier könnten nähere Informationen über Ihr"),
@@ -36,8 +39,9 @@ TSplClickForm::TSplClickForm(QWidget* parent)
   // Room for the lines as they stand, with the blanks that set them off from the left
   // edge repeated on the right.
   const QFontMetrics metrics(Memo1->font());
-  Memo1->setFixedSize(kit::widestLine(*Memo1, advertLines()) + metrics.horizontalAdvance(QString(10, QLatin1Char(' '))) + 16,
-                      metrics.lineSpacing() * kPaneLines + 16);
+  Memo1->setFixedSize(
+      kit::widestLine(*Memo1, advertLines()) + metrics.horizontalAdvance(QString(10, QLatin1Char(' '))) + 16,
+      metrics.lineSpacing() * kPaneLines + 16);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -59,15 +59,16 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
   frames->setSpacing(kFrameSpacing);
   frames->addWidget(makeProductFrame(), 0, 0);
   frames->addWidget(makeFeatureFrame(), 1, 0);
-  frames->addWidget(makeAdvertFrame(QStringLiteral("Für alle AOL-Anbieter:"),
-                                    QStringLiteral("Stellen Sie hier Ihr AOL-Programm den Anwendern von Navilot vor!"),
-                                    Button1),
-                    0, 1);
+  frames->addWidget(
+      makeAdvertFrame(QStringLiteral("Für alle AOL-Anbieter:"),
+                      QStringLiteral("Stellen Sie hier Ihr AOL-Programm den Anwendern von Navilot vor!"), Button1),
+      0, 1);
   frames->addWidget(makeAdvertFrame(QStringLiteral("Oder auch hier!"),
                                     QStringLiteral("(Nähere Informationen hierzu im Info-Teil.)"), Button2),
                     1, 1);
 
-  QLabel* question = kit::scaledLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this, 1.1);
+  QLabel* question =
+      kit::scaledLabel(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden?"), this, 1.1);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setAccessibleName(QStringLiteral("Soll die Begrüßungsseite weiterhin angezeigt werden? Ja/Nein"));
   auto* bottom = new QHBoxLayout;

@@ -63,8 +63,10 @@ TWerbeForm::TWerbeForm(QWidget* parent)
     const char* label;
     int width;
   } fields[] = {
-      {NameEdit, "NameEdit", "Name:", kWideField},       {VornameEdit, "VornameEdit", "Vorname:", kWideField},
-      {StrasseEdit, "StrasseEdit", "Straße:", kWideField}, {PLZEdit, "PLZEdit", "PLZ:", kNarrowField},
+      {NameEdit, "NameEdit", "Name:", kWideField},
+      {VornameEdit, "VornameEdit", "Vorname:", kWideField},
+      {StrasseEdit, "StrasseEdit", "Straße:", kWideField},
+      {PLZEdit, "PLZEdit", "PLZ:", kNarrowField},
       {OrtEdit, "OrtEdit", "Ort:", kWideField},
   };
   int row = 0;

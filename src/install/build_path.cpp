@@ -16,9 +16,10 @@ bool cannotMakeDirectory(InstallObserver& observer) {
 
 // One level: an existing directory is used only when the user says so.
 bool enterOneLevel(const std::string& name, InstallObserver& observer) {
-  if (!dos::makeDirectory(name) &&
-      !observer.ask({dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kDirectoryExists),
-                     {Reply::Ok, Reply::Cancel}})) {
+  if (!dos::makeDirectory(name) && !observer.ask({dos::Sound::Exclamation,
+                                                  BoxKind::Error,
+                                                  ansi::fromUtf8(texts::kDirectoryExists),
+                                                  {Reply::Ok, Reply::Cancel}})) {
     return false;
   }
   return dos::changeDirectory(name) || cannotMakeDirectory(observer);

@@ -26,8 +26,8 @@ bool enoughSpace(const std::string& target, std::int64_t required, InstallObserv
   const std::int64_t free = dos::diskFree(static_cast<unsigned char>(letter) - 64);
   // A drive that does not exist reports -1, which no [SIZE] may pass.
   if (free >= 0 && free >= required) return true;
-  observer.ask({dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace) + letter + ":",
-                {Reply::Abort}});
+  observer.ask(
+      {dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace) + letter + ":", {Reply::Abort}});
   return false;
 }
 

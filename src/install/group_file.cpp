@@ -12,15 +12,19 @@ constexpr std::string_view kCommandEnd = "\r\n";
 
 // Text arguments stand in quotes, so that a name holding a comma, a parenthesis or a
 // bracket stays a name and cannot add or change commands.
-std::string createGroup(const std::string& group) { return "[CreateGroup(" + dde::quoted(group) + ")]" + std::string(kCommandEnd); }
+std::string createGroup(const std::string& group) {
+  return "[CreateGroup(" + dde::quoted(group) + ")]" + std::string(kCommandEnd);
+}
 
-std::string showGroup(const std::string& group) { return "[ShowGroup(" + dde::quoted(group) + ",1)]" + std::string(kCommandEnd); }
+std::string showGroup(const std::string& group) {
+  return "[ShowGroup(" + dde::quoted(group) + ",1)]" + std::string(kCommandEnd);
+}
 
 // The item's command line quotes a path with blanks, as long file names are written, so
 // that Program Manager does not take its second half for an argument.
 std::string addItem(const std::string& path, const std::string& title, char iconIndex) {
-  return "[AddItem(" + dde::quoted(dos::commandLineOf(path)) + "," + dde::quoted(title) + "," + dde::quoted(path) + "," +
-         std::string(1, iconIndex) + ",)]" + std::string(kCommandEnd);
+  return "[AddItem(" + dde::quoted(dos::commandLineOf(path)) + "," + dde::quoted(title) + "," + dde::quoted(path) +
+         "," + std::string(1, iconIndex) + ",)]" + std::string(kCommandEnd);
 }
 
 // Closes the conversation on every way out, a conversion error included.
@@ -34,7 +38,8 @@ struct Closing {
 bool MakeTheGroupFile(std::string& group, const std::string& target, const std::string& defaultGroup,
                       dde::Conversation& client, InstallObserver& observer) {
   if (group.empty()) {
-    observer.ask({dos::Sound::Asterisk, BoxKind::Error,
+    observer.ask({dos::Sound::Asterisk,
+                  BoxKind::Error,
                   ansi::fromUtf8(texts::kEmptyGroupName) + defaultGroup + ansi::fromUtf8(texts::kEmptyGroupNameEnd),
                   {Reply::Ok}});
     group = defaultGroup;

@@ -19,7 +19,7 @@ enum class Reply { Ok, Cancel, Abort };
 struct Notice {
   dos::Sound sound;
   BoxKind kind;
-  std::string text;  // Windows-1252
+  std::string text;            // Windows-1252
   std::vector<Reply> buttons;  // the first is the default
 };
 

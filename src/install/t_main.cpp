@@ -93,8 +93,7 @@ void tMain::OkButtonClick() {
   std::string windows = dos::windowsDirectory();
   if (windows.size() > kMaxWindowsDirectory) windows.resize(kMaxWindowsDirectory);
   installForm_->Edit1->setText(ansi::toQString(windows + "\\" + values_.installSubdir));
-  installForm_->Edit1->setText(
-      ansi::toQString(collapseBackslashes(ansi::fromQString(installForm_->Edit1->text()))));
+  installForm_->Edit1->setText(ansi::toQString(collapseBackslashes(ansi::fromQString(installForm_->Edit1->text()))));
   const std::string own = dos::ownProgramPath();
   installForm_->Label2->setText(ansi::toQString(own.substr(0, own.rfind('\\'))));
   installForm_->done = 0;

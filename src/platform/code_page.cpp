@@ -9,11 +9,19 @@ namespace {
 // letter.
 unsigned char listKey(unsigned char c) {
   switch (c) {
-    case 0xC4: case 0xE4: return 'A';  // Ä ä
-    case 0xD6: case 0xF6: return 'O';  // Ö ö
-    case 0xDC: case 0xFC: return 'U';  // Ü ü
-    case 0xDF: return 'S';             // ß
-    default: return kFold.ascii[c];
+    case 0xC4:
+    case 0xE4:
+      return 'A';  // Ä ä
+    case 0xD6:
+    case 0xF6:
+      return 'O';  // Ö ö
+    case 0xDC:
+    case 0xFC:
+      return 'U';  // Ü ü
+    case 0xDF:
+      return 'S';  // ß
+    default:
+      return kFold.ascii[c];
   }
 }
 
@@ -47,11 +55,16 @@ std::string UpCaseAnsi(std::string_view text) {
 unsigned char upperInCodePage(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
   switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
+    case 0x9A:
+      return 0x8A;
+    case 0x9C:
+      return 0x8C;
+    case 0x9E:
+      return 0x8E;
+    case 0xFF:
+      return 0x9F;
+    default:
+      return c;
   }
 }
 

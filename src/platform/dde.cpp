@@ -102,7 +102,8 @@ std::string quoted(std::string_view text) {
 }
 
 bool Conversation::open() {
-  if (::strcasecmp(service_.c_str(), std::string(kProgramManagerService).c_str()) == 0) server_ = ProgramManager::start();
+  if (::strcasecmp(service_.c_str(), std::string(kProgramManagerService).c_str()) == 0)
+    server_ = ProgramManager::start();
   return server_.has_value();
 }
 

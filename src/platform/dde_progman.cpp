@@ -105,15 +105,24 @@ std::string entryValue(std::string_view value) {
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     char c = utf8[i];
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       case ' ':
         // A leading blank would be taken for the blank after "=".
         out += i == 0 ? "\\s" : " ";
         break;
-      default: out += c;
+      default:
+        out += c;
     }
   }
   return out;
@@ -139,12 +148,23 @@ std::string xmlText(std::string_view utf8) {
   for (char c : utf8) {
     if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -193,7 +213,8 @@ bool isRegularFile(const std::string& hostPath) {
 }
 
 bool hasExtension(std::string_view path, std::string_view ext) {
-  return path.size() >= ext.size() && ::strncasecmp(path.data() + path.size() - ext.size(), ext.data(), ext.size()) == 0;
+  return path.size() >= ext.size() &&
+         ::strncasecmp(path.data() + path.size() - ext.size(), ext.data(), ext.size()) == 0;
 }
 
 // The images a menu can show.
@@ -214,7 +235,8 @@ std::string iconOf(std::string_view dosIconFile) {
     return host && isRegularFile(*host) ? *host : kItemIcon;
   }
   const std::size_t dot = file.rfind('.'), slash = file.find_last_of("\\/:");
-  const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
+  const std::string base =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
   for (std::string_view ext : kIconExtensions) {
     auto host = dos::hostPathOf(base + std::string(ext));
     if (host && isRegularFile(*host)) return *host;
@@ -254,8 +276,8 @@ bool ProgramManager::run(const Command& c) {
 bool ProgramManager::createGroup(const std::string& name) {
   if (name.empty()) return false;
   const std::string id = groupIdOf(name);
-  const std::string entry = "[Desktop Entry]\nType=Directory\nName=" + entryValue(ansi::toUtf8(name)) +
-                            "\nIcon=" + kGroupIcon + "\n";
+  const std::string entry =
+      "[Desktop Entry]\nType=Directory\nName=" + entryValue(ansi::toUtf8(name)) + "\nIcon=" + kGroupIcon + "\n";
   if (!writeFile(directoriesDir(data_) + "/" + kPrefix + id + ".directory", entry)) return false;
   groupName_ = name;
   groupId_ = id;
@@ -284,9 +306,9 @@ bool ProgramManager::addItem(const Command& c) {
   const std::string icon = iconOf(c.args.size() > 2 && !c.args[2].empty() ? c.args[2] : command[0]);
   if (title.empty()) title = program->substr(program->rfind('/') + 1);
   const std::string entry = "[Desktop Entry]\nType=Application\nName=" + entryValue(title) +
-                            "\nExec=" + entryValue(exec) + "\nPath=" +
-                            entryValue(program->substr(0, program->rfind('/') + 1)) + "\nIcon=" + entryValue(icon) +
-                            "\nTerminal=false\n";
+                            "\nExec=" + entryValue(exec) +
+                            "\nPath=" + entryValue(program->substr(0, program->rfind('/') + 1)) +
+                            "\nIcon=" + entryValue(icon) + "\nTerminal=false\n";
   auto items = itemFiles(data_, groupId_);
   // The same item again (a second installation) takes its old place instead of
   // standing twice in the menu.
@@ -305,8 +327,12 @@ bool ProgramManager::writeMenu() const {
       "<Menu>\n"
       "  <Name>Applications</Name>\n"
       "  <Menu>\n"
-      "    <Name>" + xmlText(ansi::toUtf8(groupName_)) + "</Name>\n"
-      "    <Directory>" + kPrefix + groupId_ + ".directory</Directory>\n"
+      "    <Name>" +
+      xmlText(ansi::toUtf8(groupName_)) +
+      "</Name>\n"
+      "    <Directory>" +
+      kPrefix + groupId_ +
+      ".directory</Directory>\n"
       "    <Include>\n";
   for (const auto& [number, file] : itemFiles(data_, groupId_)) menu += "      <Filename>" + file + "</Filename>\n";
   menu +=

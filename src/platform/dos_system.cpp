@@ -31,7 +31,6 @@ Starter& starter() {
   return s;
 }
 
-
 }  // namespace
 
 std::vector<std::string> commandLineWords(std::string_view text) {

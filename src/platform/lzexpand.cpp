@@ -96,9 +96,12 @@ std::int64_t copyPlain(int from, int to) {
 
 int expandError(int mspackError) {
   switch (mspackError) {
-    case MSPACK_ERR_WRITE: return kWriteError;
-    case MSPACK_ERR_NOMEMORY: return kOutOfMemory;
-    default: return kReadError;
+    case MSPACK_ERR_WRITE:
+      return kWriteError;
+    case MSPACK_ERR_NOMEMORY:
+      return kOutOfMemory;
+    default:
+      return kReadError;
   }
 }
 

@@ -25,22 +25,31 @@ std::function<Button(const Box&)>& hook() {
 
 QMessageBox::Icon qtIcon(Icon icon) {
   switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::None: break;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Stop:
+      return QMessageBox::Critical;
+    case Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::ButtonRole role(Button b) {
   switch (b) {
-    case Button::Ok: return QMessageBox::AcceptRole;
-    case Button::Yes: return QMessageBox::YesRole;
-    case Button::No: return QMessageBox::NoRole;
+    case Button::Ok:
+      return QMessageBox::AcceptRole;
+    case Button::Yes:
+      return QMessageBox::YesRole;
+    case Button::No:
+      return QMessageBox::NoRole;
     case Button::Cancel:
-    case Button::CancelAmp: return QMessageBox::RejectRole;
+    case Button::CancelAmp:
+      return QMessageBox::RejectRole;
   }
   return QMessageBox::AcceptRole;
 }
@@ -59,11 +68,16 @@ Box make(Icon icon, const char* caption, const std::string& text, std::vector<Bu
 
 QString buttonText(Button b) {
   switch (b) {
-    case Button::Ok: return QStringLiteral("&OK");
-    case Button::Cancel: return QStringLiteral("Abbruch");
-    case Button::Yes: return QStringLiteral("&Ja");
-    case Button::No: return QStringLiteral("&Nein");
-    case Button::CancelAmp: return QStringLiteral("&Abbruch");
+    case Button::Ok:
+      return QStringLiteral("&OK");
+    case Button::Cancel:
+      return QStringLiteral("Abbruch");
+    case Button::Yes:
+      return QStringLiteral("&Ja");
+    case Button::No:
+      return QStringLiteral("&Nein");
+    case Button::CancelAmp:
+      return QStringLiteral("&Abbruch");
   }
   return {};
 }
@@ -148,7 +162,9 @@ QFont captionFont() {
 
 }  // namespace
 
-int captionWidth(const QString& caption) { return QFontMetrics(captionFont()).horizontalAdvance(caption) + kTitleBarRoom; }
+int captionWidth(const QString& caption) {
+  return QFontMetrics(captionFont()).horizontalAdvance(caption) + kTitleBarRoom;
+}
 
 std::unique_ptr<QMessageBox> makeBox(const Box& box, std::vector<std::pair<QPushButton*, Button>>& made) {
   QWidget* parent = QApplication::activeModalWidget();
@@ -180,9 +196,7 @@ Button show(const Box& box) {
   return box.buttons.back();
 }
 
-void information(const std::string& text) {
-  show(make(Icon::Information, "Information", text, {Button::Ok}));
-}
+void information(const std::string& text) { show(make(Icon::Information, "Information", text, {Button::Ok})); }
 
 bool confirmation(const std::string& text) {
   return show(make(Icon::Question, "Bestätigen", text, {Button::Yes, Button::No})) == Button::Yes;

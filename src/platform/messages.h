@@ -45,11 +45,11 @@ QString applicationTitle();
 Button show(const Box& box);
 
 // The four kinds of the program.
-void information(const std::string& text);               // "Information", "&OK"
-bool confirmation(const std::string& text);              // "Bestätigen", "&Ja"/"&Nein"; true on Yes
-void warning(const std::string& text);                   // "Warnung", "&OK"
-bool warningQuestion(const std::string& text);           // "Warnung", "&Ja"/"&Nein"; true on Yes
-void error(const std::string& text);                     // "Fehler", "&OK"
+void information(const std::string& text);      // "Information", "&OK"
+bool confirmation(const std::string& text);     // "Bestätigen", "&Ja"/"&Nein"; true on Yes
+void warning(const std::string& text);          // "Warnung", "&OK"
+bool warningQuestion(const std::string& text);  // "Warnung", "&Ja"/"&Nein"; true on Yes
+void error(const std::string& text);            // "Fehler", "&OK"
 
 // The platform's error box for a file or printer error: stop icon, the application
 // title as caption, the error's text followed by a full stop.

@@ -28,32 +28,47 @@ ConversionError::ConversionError(const std::string& text)
 
 int dosCodeFromErrno(int err) {
   switch (err) {
-    case ENOENT: return kDosFileNotFound;
+    case ENOENT:
+      return kDosFileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return kDosPathNotFound;
+    case ENAMETOOLONG:
+      return kDosPathNotFound;
     case EMFILE:
-    case ENFILE: return kDosTooManyFiles;
+    case ENFILE:
+      return kDosTooManyFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return kDosAccessDenied;
+    case EISDIR:
+      return kDosAccessDenied;
     case ENOSPC:
-    case EDQUOT: return kDosDiskFull;
-    default: return kDosOtherIo;
+    case EDQUOT:
+      return kDosDiskFull;
+    default:
+      return kDosOtherIo;
   }
 }
 
 std::string dosErrorText(int code) {
   switch (code) {
-    case kDosFileNotFound: return ansi::fromUtf8(kFileNotFoundText);
-    case kDosPathNotFound: return ansi::fromUtf8(kPathNotFoundText);
-    case kDosTooManyFiles: return ansi::fromUtf8(kTooManyFilesText);
-    case kDosAccessDenied: return ansi::fromUtf8(kAccessDeniedText);
-    case kDosInvalidDrive: return ansi::fromUtf8(kInvalidDriveText);
-    case kDosReadPastEof: return ansi::fromUtf8(kReadPastEofText);
-    case kDosDiskFull: return ansi::fromUtf8(kDiskFullText);
-    case kDosInvalidNumber: return ansi::fromUtf8(kInvalidNumberText);
-    default: return kOtherIoErrorText + std::to_string(code);
+    case kDosFileNotFound:
+      return ansi::fromUtf8(kFileNotFoundText);
+    case kDosPathNotFound:
+      return ansi::fromUtf8(kPathNotFoundText);
+    case kDosTooManyFiles:
+      return ansi::fromUtf8(kTooManyFilesText);
+    case kDosAccessDenied:
+      return ansi::fromUtf8(kAccessDeniedText);
+    case kDosInvalidDrive:
+      return ansi::fromUtf8(kInvalidDriveText);
+    case kDosReadPastEof:
+      return ansi::fromUtf8(kReadPastEofText);
+    case kDosDiskFull:
+      return ansi::fromUtf8(kDiskFullText);
+    case kDosInvalidNumber:
+      return ansi::fromUtf8(kInvalidNumberText);
+    default:
+      return kOtherIoErrorText + std::to_string(code);
   }
 }
 
@@ -320,7 +335,8 @@ struct Descriptor {
 std::string temporaryName(std::string_view targetName, long pid, unsigned serial) {
   char hash[9];
   std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(nameHash(targetName)));
-  std::string out = std::string(kTemporaryPrefix) + hash + "." + std::to_string(pid) + "." + std::to_string(serial) + ".";
+  std::string out =
+      std::string(kTemporaryPrefix) + hash + "." + std::to_string(pid) + "." + std::to_string(serial) + ".";
   std::size_t cut = std::min(targetName.size(), kMaxFileName - std::min(out.size(), kMaxFileName));
   // Not inside a UTF-8 sequence, so the name stays valid text.
   while (cut > 0 && cut < targetName.size() && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80) --cut;

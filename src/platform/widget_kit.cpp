@@ -52,9 +52,7 @@ void OutcomeForm::FormCloseCommand() {
   if (closeBox_ == CloseBox::Cancels) outcome_ = kCancelled;
 }
 
-QString uiText(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString uiText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 void setFixedFrame(Form& form, const QString& caption) {
   form.setWindowTitle(caption);

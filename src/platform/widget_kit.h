@@ -117,8 +117,7 @@ struct PanelText {
   int spacing = -1;
   bool selectable = false;
 };
-QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList& paragraphs,
-                  PanelText style = {});
+QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList& paragraphs, PanelText style = {});
 
 // "OK" with the OK picture; the default button (Enter). Its click closes `form`.
 QPushButton* okButton(Form& form, QWidget* parent);

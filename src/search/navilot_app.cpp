@@ -44,8 +44,8 @@ NavilotApp::NavilotApp() {
   // all the same, since they are dialogs.
   f.AboutBox.setFactory([&m] { return new TAboutBox(&m); });
   f.InsertForm.setFactory([&m] {
-    return new TInsertForm(m.branchNames(), m.regionNames(), m.table(), m.values(), [&m] { return m.selectedLine(); },
-                           &m);
+    return new TInsertForm(
+        m.branchNames(), m.regionNames(), m.table(), m.values(), [&m] { return m.selectedLine(); }, &m);
   });
   f.InfoForm.setFactory([&m, &f] {
     auto* form = new TInfoForm(&m);
@@ -70,7 +70,8 @@ NavilotApp::NavilotApp() {
   f.GotoDlgForm.setFactory([&m] { return new TGotoDlgForm(m.values(), &m); });
   f.ChangeDecForm.setFactory([&m] { return new TChangeDecForm(m.values(), &m); });
   f.NeueAnbForm.setFactory([&m] { return new TNeueAnbForm(m.table(), m.values(), &m); });
-  f.PrivAddForm.setFactory([&m, copyPrivCombo] { return new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m); });
+  f.PrivAddForm.setFactory(
+      [&m, copyPrivCombo] { return new TPrivAddForm(m.table(), m.profiles(), copyPrivCombo, &m); });
   f.FastKurzwDlgForm.setFactory([&m, copyPrivCombo] { return new TFastKurzwDlgForm(m.values(), copyPrivCombo, &m); });
   f.DelPrivForm.setFactory(
       [&m, copyPrivCombo] { return new TDelPrivForm(m.table(), m.profiles(), m.values(), copyPrivCombo, &m); });

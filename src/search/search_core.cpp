@@ -19,8 +19,8 @@ constexpr std::size_t kKeywordColumn = 50;
 }  // namespace
 
 const std::string& criterionName(int position) {
-  static const std::array<std::string, kCriterionCount> names = {
-      "A - Z", "Name", "Kennwort", "Branche", "Land/Region", "Infos", "Neu", "Priv. Favoriten"};
+  static const std::array<std::string, kCriterionCount> names = {"A - Z",       "Name",  "Kennwort", "Branche",
+                                                                 "Land/Region", "Infos", "Neu",      "Priv. Favoriten"};
   return names.at(static_cast<std::size_t>(position));
 }
 
@@ -48,7 +48,9 @@ PreparedQuery::PreparedQuery(const SearchQuery& q) : criterion_(q.criterion), se
   switch (criterion_) {
     case kCritName:
     case kCritKennwort:
-    case kCritInfos: needle_ = UpCaseUmlaut(q.searchText); break;
+    case kCritInfos:
+      needle_ = UpCaseUmlaut(q.searchText);
+      break;
     case kCritBranche:
       if (selection_ >= 0 && selection_ < kCategoryCount) needle_ = categoryCode(selection_);
       break;
@@ -58,7 +60,8 @@ PreparedQuery::PreparedQuery(const SearchQuery& q) : criterion_(q.criterion), se
     case kCritFavoriten:
       if (selection_ >= 0) needle_ = upCaseAscii(q.selectionText);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -75,9 +78,11 @@ bool PreparedQuery::matchesFields(ProviderRowView row) const {
       if (name.empty()) return false;
       unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
       auto letter = static_cast<unsigned char>('A' + selection_);
-      return c == letter || (letter == 'A' && c == 0xC4) || (letter == 'O' && c == 0xD6) || (letter == 'U' && c == 0xDC);
+      return c == letter || (letter == 'A' && c == 0xC4) || (letter == 'O' && c == 0xD6) ||
+             (letter == 'U' && c == 0xDC);
     }
-    case kCritName: return containsFolded(row[kName], needle_);
+    case kCritName:
+      return containsFolded(row[kName], needle_);
     case kCritKennwort: {
       // Keywords, one blank and the categories, cut to 255 like every text.
       const std::string_view k = row[kKeywords];
@@ -91,26 +96,37 @@ bool PreparedQuery::matchesFields(ProviderRowView row) const {
       if (joined.size() > kMaxText) joined.resize(kMaxText);
       return containsFolded(joined, needle_);
     }
-    case kCritBranche: return !needle_.empty() && hasCategory(row[kCategories], needle_);
-    case kCritRegion: return !needle_.empty() && row[kRegion].find(needle_) != std::string::npos;
-    case kCritInfos: return containsFolded(row[kInfo], needle_);
+    case kCritBranche:
+      return !needle_.empty() && hasCategory(row[kCategories], needle_);
+    case kCritRegion:
+      return !needle_.empty() && row[kRegion].find(needle_) != std::string::npos;
+    case kCritInfos:
+      return containsFolded(row[kInfo], needle_);
     case kCritNeu:
       // The providers of the latest import: they carry the import's mark.
       return hasNewProviderMark(row[kCategories]);
-    case kCritFavoriten: return !needle_.empty() && isProfileMember(row[kProfile], needle_);
-    default: return false;
+    case kCritFavoriten:
+      return !needle_.empty() && isProfileMember(row[kProfile], needle_);
+    default:
+      return false;
   }
 }
 
 int PreparedQuery::field() const {
   switch (criterion_) {
-    case kCritKennwort: return kKeywords;
+    case kCritKennwort:
+      return kKeywords;
     case kCritBranche:
-    case kCritNeu: return kCategories;
-    case kCritRegion: return kRegion;
-    case kCritInfos: return kInfo;
-    case kCritFavoriten: return kProfile;
-    default: return kName;
+    case kCritNeu:
+      return kCategories;
+    case kCritRegion:
+      return kRegion;
+    case kCritInfos:
+      return kInfo;
+    case kCritFavoriten:
+      return kProfile;
+    default:
+      return kName;
   }
 }
 

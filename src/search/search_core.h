@@ -30,10 +30,10 @@ std::string letterSelection(int position);
 
 // One search as the walk applies it to each row.
 struct SearchQuery {
-  int criterion = -1;        // -1: typed text that is no criterion
-  int selection = -1;        // selected position of the search selection, -1 for none
-  std::string selectionText; // its text (the profile name of "Priv. Favoriten")
-  std::string searchText;    // the search string
+  int criterion = -1;         // -1: typed text that is no criterion
+  int selection = -1;         // selected position of the search selection, -1 for none
+  std::string selectionText;  // its text (the profile name of "Priv. Favoriten")
+  std::string searchText;     // the search string
 };
 
 // The query with its texts folded once, so the walk folds only the row's fields.

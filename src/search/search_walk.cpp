@@ -34,12 +34,14 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
   for (int r = 0; r < table.rowCount();) {
     if (r > 0 || pace.pauseFirst) {
       switch (host.pause(query)) {
-        case WalkTurn::Stop: return false;
+        case WalkTurn::Stop:
+          return false;
         case WalkTurn::Restart:
           r = 0;
           position = 0;
           break;
-        case WalkTurn::Continue: break;
+        case WalkTurn::Continue:
+          break;
       }
     }
     const int end = std::min(table.rowCount(), r + run);

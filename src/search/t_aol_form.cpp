@@ -140,8 +140,7 @@ void TAOLForm::buildCommands() {
   infoCommand_ = command("", &TAOLForm::InfoButtonClick);
 }
 
-QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QString& hint, int left,
-                                  QAction* command) {
+QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QString& hint, int left, QAction* command) {
   auto* b = new QToolButton(SpeedPanel);
   b->setObjectName(QString::fromLatin1(name));
   b->setIcon(readyIcon(icon));
@@ -172,17 +171,15 @@ void TAOLForm::buildToolbar() {
        &TAOLForm::PersSubButton},
       {"PrivClearButton", "priv_clear", "Alle Privaten Favoriten löschen", 115, 35, &TAOLForm::PrivClearItem,
        &TAOLForm::PrivClearButton},
-      {"AddButton", "add", "Neuen Anbieter in Datenbank aufnehmen", 153, 34, &TAOLForm::AddItem,
-       &TAOLForm::AddButton},
+      {"AddButton", "add", "Neuen Anbieter in Datenbank aufnehmen", 153, 34, &TAOLForm::AddItem, &TAOLForm::AddButton},
       {"SubButton", "sub", "Anbieter aus Datenbank löschen", 187, 34, &TAOLForm::SubItem, &TAOLForm::SubButton},
-      {"EditButton", "edit", "Datenbank-Eintrag editieren", 221, 35, &TAOLForm::EditItem,
-       &TAOLForm::EditButton},
+      {"EditButton", "edit", "Datenbank-Eintrag editieren", 221, 35, &TAOLForm::EditItem, &TAOLForm::EditButton},
       {"DecoderButton", "decoder", "Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen", 261, 34,
        &TAOLForm::decoderCommand_, &TAOLForm::DecoderButton},
       {"GotoButton", "goto", "Aktuell selektierten Anbieter in Kurzwahl-Liste des AOL-Clients übernehmen", 295, 35,
        &TAOLForm::gotoCommand_, &TAOLForm::GotoButton},
-      {"NeueAnbButton", "neue_anb", "Neue Anbieter in Datenbank von Navilot einlesen", 335, 35,
-       &TAOLForm::NeueAnbItem, &TAOLForm::NeueAnbButton},
+      {"NeueAnbButton", "neue_anb", "Neue Anbieter in Datenbank von Navilot einlesen", 335, 35, &TAOLForm::NeueAnbItem,
+       &TAOLForm::NeueAnbButton},
       {"InfoButton", "info", "Informationen", 375, 35, &TAOLForm::infoCommand_, &TAOLForm::InfoButton},
       {"HelpButton", "help", "Hilfe", 415, 35, &TAOLForm::N2, &TAOLForm::HelpButton},
   }};
@@ -367,9 +364,9 @@ void TAOLForm::AnbieterRead() {
   bool opened = false;
   bool headerMissing = false;
   try {
-    readDatabase(program_dir::file(kDatabaseFileName), table_,
-                 [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened,
-                 &headerMissing);
+    readDatabase(
+        program_dir::file(kDatabaseFileName), table_,
+        [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened, &headerMissing);
   } catch (const IoError& e) {
     // Only a missing file is created by the save; one that exists and could not be
     // read (refused, a pipe, a broken disk) would be replaced by what little was read.

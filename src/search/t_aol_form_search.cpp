@@ -108,7 +108,9 @@ void TAOLForm::ComboBox1Change() {
       FormActivate();
       break;
     case kCritName:
-    case kCritKennwort: showPair(false, true); break;
+    case kCritKennwort:
+      showPair(false, true);
+      break;
     case kCritBranche:
       showPair(true, false);
       fillSelection(fromQStrings(BranchString));
@@ -123,14 +125,17 @@ void TAOLForm::ComboBox1Change() {
       showPair(false, true);
       FormActivate();
       break;
-    case kCritNeu: FormActivate(); break;
+    case kCritNeu:
+      FormActivate();
+      break;
     case kCritFavoriten:
       setFavouritesState(true);
       showPair(true, false);
       CopyPrivCombo(*ComboBox2, kStandardProfile);
       FormActivate();
       break;
-    default: break;  // typed text that names no criterion
+    default:
+      break;  // typed text that names no criterion
   }
 }
 

@@ -30,18 +30,18 @@ TEST_P(RemoveProfileName, DeletesExactlyTheWholeNameAndItsBlank) {
   EXPECT_EQ(removeProfileName(c.field, c.name), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoveProfileName,
-    ::testing::Values(RemoveCase{"not the name inside another", "AUTOS AUTO ", "AUTO", "AUTOS "},
-                      RemoveCase{"first of several", "AUTO STANDARD ", "AUTO", "STANDARD "},
-                      RemoveCase{"the only name", "STANDARD ", "STANDARD", ""},
-                      RemoveCase{"only the first occurrence", "REISE AUTO REISE ", "REISE", "AUTO REISE "},
-                      RemoveCase{"hand-edited lower case", "reise AUTO ", "REISE", "AUTO "},
-                      RemoveCase{"lower-case name given", "AUTO REISE ", "reise", "AUTO "},
-                      RemoveCase{"last name without its blank", "AUTO REISE", "REISE", "AUTO "},
-                      RemoveCase{"a longer name is no member", "AUTO ", "AUTOS", "AUTO "},
-                      RemoveCase{"a part of a name is no member", "AUTOS ", "UTO", "AUTOS "},
-                      RemoveCase{"empty name", "AUTO ", "", "AUTO "}));
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveProfileName,
+                         ::testing::Values(RemoveCase{"not the name inside another", "AUTOS AUTO ", "AUTO", "AUTOS "},
+                                           RemoveCase{"first of several", "AUTO STANDARD ", "AUTO", "STANDARD "},
+                                           RemoveCase{"the only name", "STANDARD ", "STANDARD", ""},
+                                           RemoveCase{"only the first occurrence", "REISE AUTO REISE ", "REISE",
+                                                      "AUTO REISE "},
+                                           RemoveCase{"hand-edited lower case", "reise AUTO ", "REISE", "AUTO "},
+                                           RemoveCase{"lower-case name given", "AUTO REISE ", "reise", "AUTO "},
+                                           RemoveCase{"last name without its blank", "AUTO REISE", "REISE", "AUTO "},
+                                           RemoveCase{"a longer name is no member", "AUTO ", "AUTOS", "AUTO "},
+                                           RemoveCase{"a part of a name is no member", "AUTOS ", "UTO", "AUTOS "},
+                                           RemoveCase{"empty name", "AUTO ", "", "AUTO "}));
 
 TEST(AddProfileName, AppendsTheUpperCaseNameWithOneBlank) {
   EXPECT_EQ(addProfileName("", "reise"), "REISE ");

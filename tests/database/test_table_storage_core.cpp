@@ -20,7 +20,8 @@ namespace {
 // sequence of operations, it must hold exactly what a plain vector of rows holds, and
 // the name-order position must be the linear walk's.
 TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
-  const std::vector<std::string> names = {"", "A", "a", "B", "beta", "Beta", "C", "Zeta", ansi::fromUtf8("Ärger"), "m", "M"};
+  const std::vector<std::string> names = {"",  "A", "a", "B", "beta", "Beta", "C", "Zeta", ansi::fromUtf8("Ärger"),
+                                          "m", "M"};
   std::mt19937 random(7);
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   for (int run = 0; run < 200; ++run) {
@@ -57,7 +58,8 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
         case 3: {
           const int p = pick(static_cast<std::size_t>(n));
           const int f = pick(kFieldCount);
-          const std::string text = f == kName ? names[static_cast<std::size_t>(pick(names.size()))] : std::to_string(op);
+          const std::string text =
+              f == kName ? names[static_cast<std::size_t>(pick(names.size()))] : std::to_string(op);
           table.setField(p, f, text);
           model[static_cast<std::size_t>(p)][static_cast<std::size_t>(f)] = text;
           break;
@@ -245,7 +247,8 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
       const int to = from + pick(static_cast<std::size_t>(table.rowCount() - from + 1));
       int expected = to;
       for (int r = from; r < to && expected == to; ++r) {
-        if (!needle.empty() && UpCaseUmlaut(model[static_cast<std::size_t>(r)][kName]).find(needle) != std::string::npos) {
+        if (!needle.empty() &&
+            UpCaseUmlaut(model[static_cast<std::size_t>(r)][kName]).find(needle) != std::string::npos) {
           expected = r;
         }
       }
@@ -354,8 +357,8 @@ std::string writtenFile(const std::vector<ProviderRow>& rows) {
 // rows that stand unchanged in the file's bytes are written from there, so this checks
 // that a changed, moved or removed row is never written from stale bytes.
 TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack) {
-  const std::vector<std::string> texts = {"",    "A",         "b", "Zeit", "zeit", ansi::fromUtf8("Ärger"),
-                                          "NE ", "STANDARD ", std::string(253, 'w')};
+  const std::vector<std::string> texts = {
+      "", "A", "b", "Zeit", "zeit", ansi::fromUtf8("Ärger"), "NE ", "STANDARD ", std::string(253, 'w')};
   std::mt19937 random(23);
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   auto text = [&] { return texts[static_cast<std::size_t>(pick(texts.size()))]; };

@@ -24,8 +24,12 @@ namespace navilot::test {
 struct Provider {
   Provider(std::string n, std::string k, std::string c = "", std::string r = "D", std::string i = "",
            std::string p = "")
-      : name(std::move(n)), keywords(std::move(k)), categories(std::move(c)), region(std::move(r)),
-        info(std::move(i)), profile(std::move(p)) {}
+      : name(std::move(n)),
+        keywords(std::move(k)),
+        categories(std::move(c)),
+        region(std::move(r)),
+        info(std::move(i)),
+        profile(std::move(p)) {}
   std::string name;
   std::string keywords;
   std::string categories;
@@ -36,7 +40,8 @@ struct Provider {
 
 inline std::string databaseOf(const std::vector<Provider>& providers) {
   std::string db = crlf({"[AOL-DATEN]"});
-  for (const auto& p : providers) db += providerRecord(p.name, p.keywords, p.categories, p.region, p.info, "", p.profile);
+  for (const auto& p : providers)
+    db += providerRecord(p.name, p.keywords, p.categories, p.region, p.info, "", p.profile);
   return db;
 }
 

@@ -29,8 +29,8 @@ std::vector<Provider> everyByte() {
     for (int b = from; b < std::min(from + kChunk, 0x100); ++b) chunk.push_back(static_cast<char>(b));
     std::string keyword = chunk;
     std::erase(keyword, ';');  // the one byte a keyword cannot hold: it separates them
-    out.push_back({std::string("A") + static_cast<char>('a' + i) + chunk, keyword, "CO", "D", chunk,
-                   i == 0 ? "STANDARD " : ""});
+    out.push_back(
+        {std::string("A") + static_cast<char>('a' + i) + chunk, keyword, "CO", "D", chunk, i == 0 ? "STANDARD " : ""});
   }
   return out;
 }

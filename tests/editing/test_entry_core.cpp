@@ -66,15 +66,14 @@ TEST_P(CategoriesOfField, SelectsWholeCodesOnly) {
   EXPECT_EQ(shown, GetParam().codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, CategoriesOfField,
-                         testing::Values(CategoryCase{"GesundheitReiseNotErotik", "GERE", {"GE", "RE"}},
-                                         CategoryCase{"BildungMedienNotImmobilien", "BIME", {"BI", "ME"}},
-                                         CategoryCase{"MessenTelekomNotStadtmagazine", "MSTK", {"MS", "TK"}},
-                                         CategoryCase{"MarkIsNoCategory", "CO NE ", {"CO"}},
-                                         CategoryCase{"Empty", "", {}},
-                                         CategoryCase{"Seven", "AOAUBABICODADL",
-                                                      {"AO", "AU", "BA", "BI", "CO", "DA", "DL"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CategoriesOfField,
+    testing::Values(CategoryCase{"GesundheitReiseNotErotik", "GERE", {"GE", "RE"}},
+                    CategoryCase{"BildungMedienNotImmobilien", "BIME", {"BI", "ME"}},
+                    CategoryCase{"MessenTelekomNotStadtmagazine", "MSTK", {"MS", "TK"}},
+                    CategoryCase{"MarkIsNoCategory", "CO NE ", {"CO"}}, CategoryCase{"Empty", "", {}},
+                    CategoryCase{"Seven", "AOAUBABICODADL", {"AO", "AU", "BA", "BI", "CO", "DA", "DL"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComposeCategories, WritesCodesInVocabularyOrder) {
   CategorySelection s{};
@@ -100,8 +99,8 @@ TEST(ComposeRow, FillsEveryFieldAsStored) {
   e.info = std::string(61, 'x');
   e.profile = "STANDARD ";
   const ProviderRow row = composeRow(e);
-  EXPECT_EQ(row, (ProviderRow{"", "Zeitungsarchiv", "ARCHIV;ZEITUNG", "MEZE", "D", std::string(60, 'x'), "",
-                              "STANDARD "}));
+  EXPECT_EQ(row,
+            (ProviderRow{"", "Zeitungsarchiv", "ARCHIV;ZEITUNG", "MEZE", "D", std::string(60, 'x'), "", "STANDARD "}));
 }
 
 struct CheckCase {
@@ -128,19 +127,18 @@ TEST_P(EntryChecks, FirstFailingCheckSpeaks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, EntryChecks,
-    testing::Values(CheckCase{"Complete", "ZDF", {"ZDF"}, 5, nullptr},
-                    CheckCase{"EmptyName", "", {"ZDF"}, 0, kNameMissing},
-                    CheckCase{"EmptyNameBeforeNoKeyword", "", {}, 6, kNameMissing},
-                    CheckCase{"BlanksAreAName", "   ", {"ZDF"}, 0, nullptr},
-                    CheckCase{"FortyFiveCharacters", std::string(45, 'N'), {"K"}, 0, nullptr},
-                    CheckCase{"FortySixCharacters", std::string(46, 'N'), {"K"}, 0, kNameTooLong},
-                    CheckCase{"TooLongBeforeNoKeyword", std::string(46, 'N'), {}, 0, kNameTooLong},
-                    CheckCase{"NoKeyword", "ZDF", {}, 0, kKeywordMissing},
-                    CheckCase{"NoKeywordBeforeCategories", "ZDF", {}, 7, kKeywordMissing},
-                    CheckCase{"SixCategories", "ZDF", {"ZDF"}, 6, kTooManyCategories}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, EntryChecks,
+                         testing::Values(CheckCase{"Complete", "ZDF", {"ZDF"}, 5, nullptr},
+                                         CheckCase{"EmptyName", "", {"ZDF"}, 0, kNameMissing},
+                                         CheckCase{"EmptyNameBeforeNoKeyword", "", {}, 6, kNameMissing},
+                                         CheckCase{"BlanksAreAName", "   ", {"ZDF"}, 0, nullptr},
+                                         CheckCase{"FortyFiveCharacters", std::string(45, 'N'), {"K"}, 0, nullptr},
+                                         CheckCase{"FortySixCharacters", std::string(46, 'N'), {"K"}, 0, kNameTooLong},
+                                         CheckCase{"TooLongBeforeNoKeyword", std::string(46, 'N'), {}, 0, kNameTooLong},
+                                         CheckCase{"NoKeyword", "ZDF", {}, 0, kKeywordMissing},
+                                         CheckCase{"NoKeywordBeforeCategories", "ZDF", {}, 7, kKeywordMissing},
+                                         CheckCase{"SixCategories", "ZDF", {"ZDF"}, 6, kTooManyCategories}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 ProviderTable tableOf(const Strings& names) {
   ProviderTable t;

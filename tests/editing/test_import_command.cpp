@@ -36,8 +36,8 @@ class ImportCommand : public test::EditingTest {
 };
 
 TEST_F(ImportCommand, ImportedProvidersAreMarkedListedUnderNeuAndNotSavedUntilAsked) {
-  importFile(crlf({"[ANBIETER+]", "N:Aachener Nachrichten", "A:AN", "B:ZE", "I:Regionalzeitung", "",
-                   "N:Zeitreisen", "A:ZEITREISEN", "B:RE", "[ENDE]"}));
+  importFile(crlf({"[ANBIETER+]", "N:Aachener Nachrichten", "A:AN", "B:ZE", "I:Regionalzeitung", "", "N:Zeitreisen",
+                   "A:ZEITREISEN", "B:RE", "[ENDE]"}));
   ASSERT_EQ(ui.boxTexts(), Strings{"Einlesen der Datei AOLNEU.TXT beendet"});
   // Only the first record came in: the second was ended by the "[" line.
   EXPECT_EQ(names(), (Strings{"Aachener Nachrichten", "Abendzeitung", "Autobild", "Kicker"}));
@@ -48,8 +48,8 @@ TEST_F(ImportCommand, ImportedProvidersAreMarkedListedUnderNeuAndNotSavedUntilAs
   ASSERT_EQ(w().detailLines().size(), 3u);
   EXPECT_EQ(w().detailLines()[2], "Infos         : Tageszeitung");
 
-  importFile(crlf({"[ANBIETER+]", "N:Bahn", "A:BAHN", "", "N:Zeitreisen", "A:ZEITREISEN", "B:RE", "I:Zeitreisen GmbH", "", "N:Fussball",
-                   "A:FUSSBALL"}));
+  importFile(crlf({"[ANBIETER+]", "N:Bahn", "A:BAHN", "", "N:Zeitreisen", "A:ZEITREISEN", "B:RE", "I:Zeitreisen GmbH",
+                   "", "N:Fussball", "A:FUSSBALL"}));
   w().ComboBox1->setCurrentIndex(kCritNeu);
   EXPECT_EQ(shownNames(), (Strings{"Bahn", "Fussball", "Zeitreisen"}));
   selectLine(2);

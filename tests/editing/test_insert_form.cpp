@@ -101,13 +101,12 @@ TEST_P(InsertFormChecks, RefusedSaveKeepsTheFormOpenAndTheTableUnchanged) {
   EXPECT_EQ(w().values().outcome, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, InsertFormChecks,
-    testing::Values(CheckCase{"EmptyName", "", true, kNameMissing},
-                    CheckCase{"EmptyNameAndNoKeyword", "", false, kNameMissing},
-                    CheckCase{"FortySixCharacters", std::string(46, 'N'), true, kNameTooLong},
-                    CheckCase{"NoKeyword", "ZDF", false, kKeywordMissing}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, InsertFormChecks,
+                         testing::Values(CheckCase{"EmptyName", "", true, kNameMissing},
+                                         CheckCase{"EmptyNameAndNoKeyword", "", false, kNameMissing},
+                                         CheckCase{"FortySixCharacters", std::string(46, 'N'), true, kNameTooLong},
+                                         CheckCase{"NoKeyword", "ZDF", false, kKeywordMissing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InsertForm, NameOfFortyFiveCharactersIsSaved) {
   ui.onModal<TInsertForm>([](TInsertForm& f) {
@@ -143,8 +142,8 @@ TEST_F(InsertForm, ChangeShowsTheProviderWithWholeCategoriesAndKeepsItThroughASa
     f.SpeedButton2->click();
   });
   EXPECT_EQ(names(), (Strings{"Abc", "Kicker", "Reisebuero", "Wetter"}));
-  EXPECT_EQ(table().row(2), (ProviderRow{"0", "Reisebuero", "REISE;urlaub", "GERE", "A", "Fernreisen", "",
-                                         "AUTO STANDARD "}));
+  EXPECT_EQ(table().row(2),
+            (ProviderRow{"0", "Reisebuero", "REISE;urlaub", "GERE", "A", "Fernreisen", "", "AUTO STANDARD "}));
 }
 
 TEST_F(InsertForm, ChangedNameMovesTheRowAndKeepsItsFavourites) {

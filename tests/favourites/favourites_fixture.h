@@ -69,7 +69,8 @@ class FavouritesTest : public ::testing::Test {
   // The files of a directory on drive C:, hidden ones (a writer's temporary file) too.
   std::vector<std::string> filesOnDrive(const std::string& rel) const {
     std::vector<std::string> out;
-    for (const QString& f : QDir(QString::fromStdString(onDrive(rel))).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString& f :
+         QDir(QString::fromStdString(onDrive(rel))).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
       out.push_back(f.toStdString());
     }
     return out;

@@ -25,7 +25,7 @@ struct DialogCase {
   QPushButton* ok;
   QPushButton* cancel;
   std::vector<std::pair<QString, QWidget*>> labelled;  // label text and its control
-  QStringList texts;                                    // further texts the form shows
+  QStringList texts;                                   // further texts the form shows
 };
 
 class FavouriteDialogs : public test::FavouritesTest {};
@@ -41,24 +41,41 @@ TEST_F(FavouriteDialogs, CaptionButtonsLabelsAndAccessibleNames) {
   AppForms& f = w().forms();
   const QString aolDirectory = QStringLiteral("Verzeichnis des AOL-Clients:");
   const std::vector<DialogCase> cases = {
-      {"add", f.PrivAddForm, f.PrivAddForm->OKButton, f.PrivAddForm->CancelButton,
+      {"add",
+       f.PrivAddForm,
+       f.PrivAddForm->OKButton,
+       f.PrivAddForm->CancelButton,
        {{QStringLiteral("Profil/Kategorie privater Favoriten:"), f.PrivAddForm->PrivFavName},
         {QStringLiteral("Vorhandende Profile priv. Favoriten:"), f.PrivAddForm->PrivFavList}},
        {QStringLiteral("Anbieter zu den Privaten Favoriten hinzufügen"),
         QStringLiteral("Geben Sie ein Profil (Kategorie) an, dem der private Favorit zugewiesen werden soll (z.B. "
                        "STANDARD, FOREN, MAKROS, TAEGLICH, AUTO, FINANZEN,  etc.)")}},
-      {"clear", f.DelPrivForm, f.DelPrivForm->OKButton, f.DelPrivForm->CancelButton,
-       {{QStringLiteral("Auswahl des zu löschenden Profils:"), f.DelPrivForm->ProfileBox}}, {}},
-      {"quick", f.FastKurzwDlgForm, f.FastKurzwDlgForm->OKButton, f.FastKurzwDlgForm->CancelButton,
-       {{QStringLiteral("Auswahl des Kurzwahlprofils:"), f.FastKurzwDlgForm->ProfileBox}}, {}},
-      {"profile export", f.KurzwDlgForm, f.KurzwDlgForm->OKButton, f.KurzwDlgForm->CancelButton,
+      {"clear",
+       f.DelPrivForm,
+       f.DelPrivForm->OKButton,
+       f.DelPrivForm->CancelButton,
+       {{QStringLiteral("Auswahl des zu löschenden Profils:"), f.DelPrivForm->ProfileBox}},
+       {}},
+      {"quick",
+       f.FastKurzwDlgForm,
+       f.FastKurzwDlgForm->OKButton,
+       f.FastKurzwDlgForm->CancelButton,
+       {{QStringLiteral("Auswahl des Kurzwahlprofils:"), f.FastKurzwDlgForm->ProfileBox}},
+       {}},
+      {"profile export",
+       f.KurzwDlgForm,
+       f.KurzwDlgForm->OKButton,
+       f.KurzwDlgForm->CancelButton,
        {{QStringLiteral("Profil privater Favoriten:"), f.KurzwDlgForm->ProfileBox},
         {aolDirectory, f.KurzwDlgForm->DirectoryEdit}},
        {QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
         QStringLiteral("Hierfür benötigt Navilot das Verzeichnis, in dem Sie Ihren AOL-Client installiert haben. "
                        "Geben Sie im Dialogfeld den Namen dieses Verzeichnisses ein, also beispielsweise C:\\AOL25i."),
         QStringLiteral("Weitere Hinweise erhalten Sie durch Drücken der Hilfe-Taste rechts unten.")}},
-      {"provider export", f.GotoDlgForm, f.GotoDlgForm->OKButton, f.GotoDlgForm->CancelButton,
+      {"provider export",
+       f.GotoDlgForm,
+       f.GotoDlgForm->OKButton,
+       f.GotoDlgForm->CancelButton,
        {{aolDirectory, f.GotoDlgForm->DirectoryEdit}},
        {QStringLiteral("Momentan selektierten (blau markierten) Anbieter in die Kurzwahl-Liste des AOL-Clients "
                        "übernehmen"),

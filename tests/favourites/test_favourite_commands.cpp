@@ -168,9 +168,9 @@ TEST_F(FavouriteCommands, CommandsWithoutASelectedProvider) {
   w().ComboBox1->setCurrentIndex(kCritFavoriten);
   w().ComboBox2->setCurrentIndex(-1);
   w().PersSubButtonClick();
-  EXPECT_EQ(ui.boxTexts(), (Entries{"Bitte wählen Sie zuerst einen Anbieter aus",
-                                    "Bitte wählen Sie zuerst einen Anbieter aus",
-                                    "Bitte zuerst einen Anbieter auswählen"}));
+  EXPECT_EQ(ui.boxTexts(),
+            (Entries{"Bitte wählen Sie zuerst einen Anbieter aus", "Bitte wählen Sie zuerst einen Anbieter aus",
+                     "Bitte zuerst einen Anbieter auswählen"}));
   EXPECT_TRUE(ui.formsShown().empty());
   EXPECT_EQ(profileField(0), "STANDARD ");
 }
@@ -183,7 +183,8 @@ TEST_F(FavouriteCommands, RemoveTakesTheProviderOutOfTheProfileShown) {
 
   ui.answer(Button::No);
   w().PersSubButton->click();
-  EXPECT_EQ(ui.boxTexts(), Entries{"Sind Sie sicher, daß der Anbieter aus der Liste privater Favoriten gelöscht werden soll?"});
+  EXPECT_EQ(ui.boxTexts(),
+            Entries{"Sind Sie sicher, daß der Anbieter aus der Liste privater Favoriten gelöscht werden soll?"});
   EXPECT_EQ(ui.boxes().at(0).caption, QString::fromUtf8("Bestätigen"));
   EXPECT_EQ(profileField(0), "AUTOS AUTO ");
   EXPECT_EQ(profileEntries(), (Entries{"AUTO;2", "AUTOS;1", "STANDARD;1"}));

@@ -103,9 +103,9 @@ TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
   const std::string tooLong = "Bitte nicht mehr als 8 Zeichen verwenden";
   const std::string noSeparators = "Bitte keine Leerzeichen oder Semikolons im Profilnamen verwenden";
   const std::vector<NameCase> cases = {
-      {"", tooShort},         {"AB", tooShort},       {"ABC", ""},           {"ABCDEFGH", ""},
-      {"ABCDEFGHI", tooLong}, {"AB CD", noSeparators}, {"AB;1", noSeparators}, {" AUTO", noSeparators},
-      {cp("FÜR"), ""},
+      {"", tooShort},         {"AB", tooShort},        {"ABC", ""},
+      {"ABCDEFGH", ""},       {"ABCDEFGHI", tooLong},  {"AB CD", noSeparators},
+      {"AB;1", noSeparators}, {" AUTO", noSeparators}, {cp("FÜR"), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
 }

@@ -33,9 +33,9 @@ ProviderTable tableOf(const std::vector<std::array<std::string, 3>>& rows) {
 
 TEST(SpeedDialLines, SectionThenNumberedPlaces) {
   EXPECT_EQ(speedDialLines({}), (std::vector<std::string>{"[WAOLGOTO]"}));
-  EXPECT_EQ(speedDialLines({{"ZDF online", "ZDF"}, {"Bahn", "BAHN"}}),
-            (std::vector<std::string>{"[WAOLGOTO]", "GOTO1=ZDF online", "KEYWORD1=ZDF", "GOTO2=Bahn",
-                                      "KEYWORD2=BAHN"}));
+  EXPECT_EQ(
+      speedDialLines({{"ZDF online", "ZDF"}, {"Bahn", "BAHN"}}),
+      (std::vector<std::string>{"[WAOLGOTO]", "GOTO1=ZDF online", "KEYWORD1=ZDF", "GOTO2=Bahn", "KEYWORD2=BAHN"}));
 }
 
 TEST(ProfileExportRows, MembersByWholeNameWithNameAndKeywordsInTableOrder) {
@@ -59,7 +59,7 @@ TEST(ProviderExportRows, TheRowAloneWhenItHasNameAndKeywords) {
     int row;
     std::vector<int> expected;
   } cases[] = {
-      {"name and keywords", 0, {0}}, {"no keywords", 1, {}}, {"no name", 2, {}},
+      {"name and keywords", 0, {0}}, {"no keywords", 1, {}},    {"no name", 2, {}},
       {"no selection", -1, {}},      {"past the table", 3, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(providerExportRows(table, c.row), c.expected) << c.what;
@@ -116,7 +116,8 @@ TEST_F(SpeedDialFile, DosDirectoryReplacesTheClientsFileWhateverItsCase) {
 
 TEST_F(SpeedDialFile, RowsBecomeTheirNamesAndShortestKeywords) {
   makeDir("AOL");
-  const ProviderTable table = tableOf({{"Zeitung", "ZEITUNG;ZEIT", ""}, {"Bahn", "BAHN", ""}, {"ZDF online", "ZDF", ""}});
+  const ProviderTable table =
+      tableOf({{"Zeitung", "ZEITUNG;ZEIT", ""}, {"Bahn", "BAHN", ""}, {"ZDF online", "ZDF", ""}});
   ASSERT_TRUE(writeSpeedDial("C:\\AOL", table, {2, 0}));
   EXPECT_EQ(readWholeFile(onDrive("AOL/goto.ini")),
             crlf({"[WAOLGOTO]", "GOTO1=ZDF online", "KEYWORD1=ZDF", "GOTO2=Zeitung", "KEYWORD2=ZEIT"}));
@@ -135,8 +136,8 @@ TEST_F(SpeedDialFile, DirectoryForms) {
 }
 
 TEST_F(SpeedDialFile, NoFileWhereTheDirectoryOrDriveIsMissing) {
-  for (const std::string& dir : {std::string("C:\\AOL25i"), std::string("Q:\\AOL"),
-                                 drive_.path().toStdString() + "/fehlt"}) {
+  for (const std::string& dir :
+       {std::string("C:\\AOL25i"), std::string("Q:\\AOL"), drive_.path().toStdString() + "/fehlt"}) {
     EXPECT_FALSE(writeSpeedDial(dir, places_)) << dir;
   }
   EXPECT_TRUE(filesIn(drive_.path().toStdString()).empty());

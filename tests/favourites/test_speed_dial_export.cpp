@@ -25,7 +25,8 @@ using Lines = std::vector<std::string>;
 const char* const kNotCreated =
     "Die Kurzwahl-Datei konnte nicht erzeugt werden. Möglicherweise haben Sie das Verzeichnis des AOL-Clients nicht "
     "richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
-const char* const kExported = "Die Privaten Favoriten stehen jetzt im Kurzwahlen-Verzeichnis des AOL-Clients zur Verfügung.";
+const char* const kExported =
+    "Die Privaten Favoriten stehen jetzt im Kurzwahlen-Verzeichnis des AOL-Clients zur Verfügung.";
 const char* const kProviderNotCreated =
     "Der Anbieter konnte nicht in die Kurzwahl-Datei des AOL-Clients übernommen werden. Möglicherweise haben Sie "
     "dessen Verzeichnis nicht richtig eingegeben. Überprüfen Sie Ihre Eingabe und wiederholen Sie den Vorgang.";
@@ -41,7 +42,7 @@ std::string travelProviders() {
 }
 
 const std::string kTravelFile = crlf({"[WAOLGOTO]", "GOTO1=ADAC Reisen", "KEYWORD1=ADAC", "GOTO2=Alltours",
-                                       "KEYWORD2=AT", "GOTO3=Auswandern", "KEYWORD3=AUSWANDERN"});
+                                      "KEYWORD2=AT", "GOTO3=Auswandern", "KEYWORD3=AUSWANDERN"});
 
 class SpeedDialExport : public test::FavouritesTest {
  protected:
@@ -119,7 +120,9 @@ TEST_F(SpeedDialExport, EveryWayOfCancellingEndsTheCommandWithoutWriting) {
   };
   const std::vector<Case> cases = {
       {"quick dialog, Abbruch", "C:\\AOL",
-       [](test::ScriptedUi& u) { u.onModal<TFastKurzwDlgForm>([](TFastKurzwDlgForm& f) { f.CancelButton->click(); }); }},
+       [](test::ScriptedUi& u) {
+         u.onModal<TFastKurzwDlgForm>([](TFastKurzwDlgForm& f) { f.CancelButton->click(); });
+       }},
       {"quick dialog, Esc", "C:\\AOL",
        [](test::ScriptedUi& u) {
          u.onModal<TFastKurzwDlgForm>([](TFastKurzwDlgForm& f) { QTest::keyClick(&f, Qt::Key_Escape); });
@@ -132,8 +135,7 @@ TEST_F(SpeedDialExport, EveryWayOfCancellingEndsTheCommandWithoutWriting) {
        [](test::ScriptedUi& u) {
          u.onModal<TKurzwDlgForm>([](TKurzwDlgForm& f) { QTest::keyClick(&f, Qt::Key_Escape); });
        }},
-      {"full dialog, close box", "",
-       [](test::ScriptedUi& u) { u.onModal<TKurzwDlgForm>([](TKurzwDlgForm&) {}); }},
+      {"full dialog, close box", "", [](test::ScriptedUi& u) { u.onModal<TKurzwDlgForm>([](TKurzwDlgForm&) {}); }},
   };
   start(travelProviders());
   for (const Case& c : cases) {
@@ -259,8 +261,7 @@ TEST_F(SpeedDialExport, WriteErrorShowsTheFileErrorAndKeepsThePreviousFile) {
 // that cannot be created is a directory the user must mend: the message, then the
 // directory dialog, whose OK writes the file. Any later failure is the file-error box,
 // with the previous goto.ini in place and no dialog.
-class SpeedDialFault : public SpeedDialExport,
-                       public ::testing::WithParamInterface<std::tuple<bool, test::SaveFault>> {
+class SpeedDialFault : public SpeedDialExport, public ::testing::WithParamInterface<std::tuple<bool, test::SaveFault>> {
  protected:
   bool profileExport() const { return std::get<0>(GetParam()); }
   const test::SaveFault& fault() const { return std::get<1>(GetParam()); }
@@ -305,7 +306,8 @@ TEST_P(SpeedDialFault, PreviousFileOrTheNewOneAndNothingElse) {
   }
   faults::reset();
   if (create) {
-    EXPECT_EQ(ui.boxTexts(), profileExport() ? (Lines{kNotCreated, kExported}) : (Lines{kProviderNotCreated, kProviderExported}));
+    EXPECT_EQ(ui.boxTexts(),
+              profileExport() ? (Lines{kNotCreated, kExported}) : (Lines{kProviderNotCreated, kProviderExported}));
     EXPECT_EQ(ui.formsShown().size(), profileExport() ? 2u : 1u);
     EXPECT_EQ(gotoIni("AOL/goto.ini"), written);
   } else {

@@ -32,8 +32,12 @@ class AolInfoTest : public ::testing::Test {
 
 const Lines kThreeSections = {
     "Vorspann, der zu keinem Abschnitt gehört",
-    "[Kosten]", "Zeile 1", "", "Zeile 3",
-    "[Zugang]", "Modem: 14400",
+    "[Kosten]",
+    "Zeile 1",
+    "",
+    "Zeile 3",
+    "[Zugang]",
+    "Modem: 14400",
     "[Leer]",
 };
 
@@ -67,13 +71,12 @@ TEST_P(SectionText, RunsFromItsHeadingToTheNext) {
   EXPECT_FALSE(dir_.exists(aolinfo::kTempFileName));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AolInfo, SectionText,
-    ::testing::Values(SectionCase{"FirstWithItsEmptyLines", 1, {"Zeile 1", "", "Zeile 3"}},
-                      SectionCase{"Middle", 2, {"Modem: 14400"}},
-                      SectionCase{"HeadingOnTheLastLineShowsOneEmptyLine", 3, {""}},
-                      SectionCase{"BeyondTheLastHeadingShowsOneEmptyLine", 4, {""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AolInfo, SectionText,
+                         ::testing::Values(SectionCase{"FirstWithItsEmptyLines", 1, {"Zeile 1", "", "Zeile 3"}},
+                                           SectionCase{"Middle", 2, {"Modem: 14400"}},
+                                           SectionCase{"HeadingOnTheLastLineShowsOneEmptyLine", 3, {""}},
+                                           SectionCase{"BeyondTheLastHeadingShowsOneEmptyLine", 4, {""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AolInfoTest, TheLastSectionEndsWithTheFileWithOrWithoutLineEnd) {
   dir_.write(aolinfo::kInfoFileName, "[A]\r\neins\r\nzwei");
@@ -169,7 +172,7 @@ TEST(Statistics, CountsRowsRegionsAndFavourites) {
   const ProviderTable t = tableOf({
       {"D", "FINANZEN "},
       {"A", ""},
-      {"", ""},              // counted only as an entry
+      {"", ""},                      // counted only as an entry
       {"DU", "STANDARD FINANZEN "},  // two profiles count once
       {"F", ""},
       {"J", "REISE "},
@@ -197,17 +200,29 @@ const std::string kTen(10, ' ');
 TEST(RequestLines, ThirtyLinesWithBothAddresses) {
   const Lines lines = requestLines({"Meier", "Anna", "Hauptstr. 1", "804", "Au"});
   const Lines expected = {
-      "", "", "", "",
+      "",
+      "",
+      "",
+      "",
       kTen + "B e s t e l l s c h e i n",
-      "", "", "", "", "",
+      "",
+      "",
+      "",
+      "",
+      "",
       kTen + "An",
       kTen + "Navilot Verlag",
       kTen + cp("Lindenstraße 14"),
       "",
       kTen + cp("50667 Köln"),
-      "", "", "", "", "",
+      "",
+      "",
+      "",
+      "",
+      "",
       kTen + cp("Ich interessiere mich für eine Werbefläche auf der Begrüßungsseite von Navilot."),
-      "", "",
+      "",
+      "",
       kTen + "Bitte senden Sie weitergehende Informationen an folgende Adresse:",
       "",
       kTen + "Meier, Anna",

@@ -41,8 +41,8 @@ std::string record(const std::string& name, const std::string& region, const std
 // A program directory with a small database and, unless told otherwise, no settings.
 struct Program {
   explicit Program(const std::string& settings = "") {
-    dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + record("Abendzeitung", "D", "FINANZEN ") +
-                                  record("Bahn", "D") + record("CNN", "A") + record("Tokio", "J"));
+    dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + record("Abendzeitung", "D", "FINANZEN ") + record("Bahn", "D") +
+                                  record("CNN", "A") + record("Tokio", "J"));
     if (!settings.empty()) dir.write("NVCONFIG.INI", settings);
   }
   test::ProgramDir dir;
@@ -96,15 +96,16 @@ TEST(InfoPages, EveryControlCarriesAnAccessibleName) {
   NavilotApp app;
   AppForms& f = app.main().forms();
   f.UseForm->FormActivate();
-  const QList<QWidget*> pages = {f.AboutBox, f.InfoForm, f.StatForm, f.UseForm, f.SplashForm, f.AnbieterForm,
-                                 f.SplClickForm, f.WerbeForm};
+  const QList<QWidget*> pages = {f.AboutBox,   f.InfoForm,     f.StatForm,     f.UseForm,
+                                 f.SplashForm, f.AnbieterForm, f.SplClickForm, f.WerbeForm};
   for (QWidget* page : pages) {
     for (QWidget* w : page->findChildren<QWidget*>()) {
-      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                           qobject_cast<QPlainTextEdit*>(w);
+      const bool control =
+          qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
       if (!control || w->isHidden()) continue;
-      EXPECT_FALSE(w->accessibleName().isEmpty()) << page->objectName().toStdString() << " "
-                                                  << w->metaObject()->className() << " " << w->objectName().toStdString();
+      EXPECT_FALSE(w->accessibleName().isEmpty())
+          << page->objectName().toStdString() << " " << w->metaObject()->className() << " "
+          << w->objectName().toStdString();
     }
   }
   EXPECT_EQ(f.UseForm->Buttons[1]->accessibleName().toStdString(), "Zugang");
@@ -184,8 +185,8 @@ TEST(Statistics, OnlyTheLastThreeFieldsTakeInputAndKeepItUntilTheNextCount) {
 // ---------------------------------------------------------------- AOL information viewer
 
 const Lines kInfoFile = {
-    "Nur eine Einleitung", "[Kosten]", cp("Gebühren pro Minute"), "", "Ende", "[Zugang]", "Modem",
-    cp("[Kennwörter]"), "Kennwort AOL",
+    "Nur eine Einleitung", "[Kosten]",     cp("Gebühren pro Minute"), "", "Ende", "[Zugang]", "Modem",
+    cp("[Kennwörter]"),    "Kennwort AOL",
 };
 
 TEST(Viewer, TheHubShowsTheSectionsOfTheFileWithTheShownOneInRed) {
@@ -375,19 +376,23 @@ TEST(WelcomePage, ContentsAndTheAdvertisingSpaces) {
   TSplashForm& s = *app.main().forms().SplashForm;
   QStringList texts;
   for (QLabel* l : s.findChildren<QLabel*>()) texts << l->text();
-  for (const char* t : {"Navilot 1.0", "Offline-Suchsystem für America Online", "Über 1200 Anbieteradressen",
-                        "* Suche nach A - Z, Name, Kennwörtern,", "Region, Branche, etc.",
-                        "* Auswahl Privater Favoriten und", "automatische Übernahme in den", "AOL-Client",
-                        "* zusätzlicher Informationsteil", "Für alle AOL-Anbieter:",
-                        "Stellen Sie hier Ihr AOL-Programm den Anwendern von Navilot vor!", "Oder auch hier!",
-                        "(Nähere Informationen hierzu im Info-Teil.)",
-                        "Soll die Begrüßungsseite weiterhin angezeigt werden?"}) {
+  for (const char* t :
+       {"Navilot 1.0", "Offline-Suchsystem für America Online", "Über 1200 Anbieteradressen",
+        "* Suche nach A - Z, Name, Kennwörtern,", "Region, Branche, etc.", "* Auswahl Privater Favoriten und",
+        "automatische Übernahme in den", "AOL-Client", "* zusätzlicher Informationsteil",
+        "Für alle AOL-Anbieter:", "Stellen Sie hier Ihr AOL-Programm den Anwendern von Navilot vor!", "Oder auch hier!",
+        "(Nähere Informationen hierzu im Info-Teil.)", "Soll die Begrüßungsseite weiterhin angezeigt werden?"}) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
   }
   EXPECT_EQ(s.Button1->text().toStdString(), "Bitte anklicken");
   EXPECT_EQ(s.CheckBox1->text().toStdString(), "Ja/Nein");
 
-  const QStringList placeholder = {"", "", "", "", QString(25, ' ') + "Für alle AOL-Anbieter:", "",
+  const QStringList placeholder = {"",
+                                   "",
+                                   "",
+                                   "",
+                                   QString(25, ' ') + "Für alle AOL-Anbieter:",
+                                   "",
                                    QString(10, ' ') + "Hier könnten nähere Informationen über Ihr",
                                    QString(22, ' ') + "Programmangebot stehen."};
   auto closeThePlaceholder = [&placeholder](TSplClickForm& p) {
@@ -470,7 +475,8 @@ class RequestForm : public ::testing::Test {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf_), QStringLiteral("-")});
     p.waitForFinished();
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
     std::vector<std::pair<double, QString>> words;
     for (auto it = word.globalMatch(html); it.hasNext();) {
       auto m = it.next();
@@ -480,7 +486,8 @@ class RequestForm : public ::testing::Test {
     // Lines 5 and 26 hold the first and the last but three text; their distance gives
     // the line height.
     const double top5 = words.front().first;
-    const double top26 = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.second == "Meier,"; })->first;
+    const double top26 =
+        std::find_if(words.begin(), words.end(), [](const auto& w) { return w.second == "Meier,"; })->first;
     const double height = (top26 - top5) / 21;
     EXPECT_NEAR(top5, kTopMarginPt + 4 * height, 1.0) << "four empty lines above the heading";
     QStringList lines(kRequestLineCount);
@@ -618,7 +625,8 @@ TEST_F(RequestForm, LayoutAndLabels) {
   openRequestForm([](TWerbeForm& form) {
     EXPECT_LT(form.SpeedButton2->x(), form.PrintBtn->x());
     EXPECT_LT(form.PLZEdit->width() * 3, form.NameEdit->width());
-    for (QLineEdit* e : {form.VornameEdit, form.StrasseEdit, form.OrtEdit}) EXPECT_EQ(e->width(), form.NameEdit->width());
+    for (QLineEdit* e : {form.VornameEdit, form.StrasseEdit, form.OrtEdit})
+      EXPECT_EQ(e->width(), form.NameEdit->width());
     form.SpeedButton2->click();
   });
   TWerbeForm& form = *app_.main().forms().WerbeForm;

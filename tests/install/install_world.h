@@ -33,7 +33,8 @@ class InstallWorld {
     dos::startOnMedium(root_ + "/a");
     dos::setFreeSpace(std::int64_t{1} << 40);
     dos::setSoundRecorder([this](dos::Sound s) { sounds_.push_back(s); });
-    dos::setProgramStarter([this](const std::string& host, const std::vector<std::string>&) { started_.push_back(host); });
+    dos::setProgramStarter(
+        [this](const std::string& host, const std::vector<std::string>&) { started_.push_back(host); });
   }
   ~InstallWorld() {
     dos::resetDrives();

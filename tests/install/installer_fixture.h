@@ -26,8 +26,19 @@ using navilot::test::crlf;
 
 // A setup script with two files and one item, as the description's example.
 inline std::vector<std::string> exampleScript() {
-  return {"[INSTALL]", "SOURCEDIR=NAVLOT10", "[GROUP]", "Navilot", "[SIZE]", "1200", "[FILES]", "NAVILOT.EXE",
-          "AOLLISTE.TXT", "[ENTRIES]", "1", "[ICON]", "Navilot, NAVILOT.EXE, 0"};
+  return {"[INSTALL]",
+          "SOURCEDIR=NAVLOT10",
+          "[GROUP]",
+          "Navilot",
+          "[SIZE]",
+          "1200",
+          "[FILES]",
+          "NAVILOT.EXE",
+          "AOLLISTE.TXT",
+          "[ENTRIES]",
+          "1",
+          "[ICON]",
+          "Navilot, NAVILOT.EXE, 0"};
 }
 
 class InstallerTest : public ::testing::Test {

@@ -59,23 +59,27 @@ TEST_P(BuildPathCase, MakesTheTargetAndSetsTheDirectoryBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, BuildPathCase,
-    ::testing::Values(
-        Case{"NoDrive", "NAVLOT", {}, {}, false, {kNoDrive}, {}},
-        Case{"RootWithoutDrive", "\\NAVLOT", {}, {}, false, {kNoDrive}, {}},
-        Case{"Short", "C", {}, {}, false, {kNoDrive}, {}},
-        Case{"DriveOnly", "C:", {}, {}, true, {}, {}},
-        Case{"MissingDriveOnly", "Q:", {}, {}, true, {}, {}},
-        Case{"DriveRoot", "C:\\", {}, {}, true, {}, {}},
-        Case{"OneLevelNew", "C:\\NEU", {}, {}, true, {}, {"NEU"}},
-        Case{"OneLevelTrailingBackslash", "C:\\NEU\\", {}, {}, true, {}, {"NEU"}},
-        Case{"OneLevelExistsOk", "C:\\NEU", {"NEU"}, {Button::Ok}, true, {kExists}, {"NEU"}},
-        Case{"OneLevelExistsCancel", "C:\\NEU", {"NEU"}, {Button::CancelAmp}, false, {kExists}, {"NEU"}},
-        Case{"OneLevelIsAFile", "C:\\FILE", {}, {Button::Ok}, false, {kExists, kCannot}, {}},
-        Case{"RelativeToTheDrivesDirectory", "C:NEU", {}, {}, true, {}, {"WINDOWS/NEU"}},
-        Case{"SeveralLevelsNoQuestion", "C:\\A\\B\\C", {"A"}, {}, true, {}, {"A/B/C"}},
-        Case{"SeveralLevelsExisting", "C:\\WINDOWS\\NAVLOT10\\", {"WINDOWS/NAVLOT10"}, {}, true, {}, {"WINDOWS/NAVLOT10"}},
-        Case{"SeveralLevelsThroughAFile", "C:\\FILE\\SUB", {}, {}, false, {kCannot}, {}},
-        Case{"MissingDrive", "Q:\\NEU", {}, {}, false, {kCannot}, {}}),
+    ::testing::Values(Case{"NoDrive", "NAVLOT", {}, {}, false, {kNoDrive}, {}},
+                      Case{"RootWithoutDrive", "\\NAVLOT", {}, {}, false, {kNoDrive}, {}},
+                      Case{"Short", "C", {}, {}, false, {kNoDrive}, {}}, Case{"DriveOnly", "C:", {}, {}, true, {}, {}},
+                      Case{"MissingDriveOnly", "Q:", {}, {}, true, {}, {}},
+                      Case{"DriveRoot", "C:\\", {}, {}, true, {}, {}},
+                      Case{"OneLevelNew", "C:\\NEU", {}, {}, true, {}, {"NEU"}},
+                      Case{"OneLevelTrailingBackslash", "C:\\NEU\\", {}, {}, true, {}, {"NEU"}},
+                      Case{"OneLevelExistsOk", "C:\\NEU", {"NEU"}, {Button::Ok}, true, {kExists}, {"NEU"}},
+                      Case{"OneLevelExistsCancel", "C:\\NEU", {"NEU"}, {Button::CancelAmp}, false, {kExists}, {"NEU"}},
+                      Case{"OneLevelIsAFile", "C:\\FILE", {}, {Button::Ok}, false, {kExists, kCannot}, {}},
+                      Case{"RelativeToTheDrivesDirectory", "C:NEU", {}, {}, true, {}, {"WINDOWS/NEU"}},
+                      Case{"SeveralLevelsNoQuestion", "C:\\A\\B\\C", {"A"}, {}, true, {}, {"A/B/C"}},
+                      Case{"SeveralLevelsExisting",
+                           "C:\\WINDOWS\\NAVLOT10\\",
+                           {"WINDOWS/NAVLOT10"},
+                           {},
+                           true,
+                           {},
+                           {"WINDOWS/NAVLOT10"}},
+                      Case{"SeveralLevelsThroughAFile", "C:\\FILE\\SUB", {}, {}, false, {kCannot}, {}},
+                      Case{"MissingDrive", "Q:\\NEU", {}, {}, false, {kCannot}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildPathSounds, EachMessageHasItsSound) {
@@ -90,7 +94,7 @@ TEST(BuildPathSounds, EachMessageHasItsSound) {
   ui.answer(Button::Ok);
   BuildPath("C:\\F", windows);
   EXPECT_EQ(world.sounds(), (std::vector<dos::Sound>{dos::Sound::Hand, dos::Sound::Exclamation, dos::Sound::Exclamation,
-                                                      dos::Sound::Asterisk}));
+                                                     dos::Sound::Asterisk}));
 }
 
 }  // namespace

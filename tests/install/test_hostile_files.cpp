@@ -21,11 +21,11 @@ const std::string kKalmo = "c/WINDOWS/KALMO/";
 
 struct Case {
   const char* what;
-  std::string script;                        // the bytes of INSTALL.CFG
-  std::vector<std::string> copied;           // files in the target afterwards
-  std::vector<std::string> boxes;            // texts of the boxes the pass shows
-  std::string state;                         // of the start screen after the pass
-  std::string group = "Neue Gruppe";         // the group name the options dialog proposes
+  std::string script;                 // the bytes of INSTALL.CFG
+  std::vector<std::string> copied;    // files in the target afterwards
+  std::vector<std::string> boxes;     // texts of the boxes the pass shows
+  std::string state;                  // of the start screen after the pass
+  std::string group = "Neue Gruppe";  // the group name the options dialog proposes
 };
 
 class HostileScript : public InstallerTest, public ::testing::WithParamInterface<Case> {};
@@ -51,15 +51,29 @@ const std::string kMegabyte(1 << 20, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileScript,
-    ::testing::Values(
-        Case{"nul_bytes", "[SIZE]\r\n1\r\n[FILES]" + std::string(1, '\0') + " Liste\r\nF.TXT\r\n", {"F.TXT"}, {kCopied}, "Done"},
-        Case{"megabyte_line", "[SIZE]\r\n1\r\n[FILES]\r\nF" + kMegabyte + "\r\nF.TXT\r\n", {"F.TXT"}, {kCopyFailed}, "Done"},
-        Case{"lone_cr", "[SIZE]\r1\r\n[FILES]\r\nF.TXT\r\n", {},
-             {"'[FILES]' ist kein g\xC3\xBCltiger ganzzahliger Wert."}, "Ready"},
-        Case{"ctrl_z", "[SIZE]\r\n1\r\n[FILES]\r\nF.TXT\r\n\x1AG.TXT\r\n", {"F.TXT"}, {kCopied}, "Done"},
-        Case{"no_markers", "F.TXT\r\nG.TXT\r\n", {}, {}, "Ready"},
-        Case{"only_markers", "[INSTALL]\r\n[GROUP]\r\n[SIZE]\r\n[FILES]\r\n[ENTRIES]\r\n[ICON]\r\n", {},
-             {"'[FILES]' ist kein g\xC3\xBCltiger ganzzahliger Wert."}, "Ready", "[SIZE]"}),
+    ::testing::Values(Case{"nul_bytes",
+                           "[SIZE]\r\n1\r\n[FILES]" + std::string(1, '\0') + " Liste\r\nF.TXT\r\n",
+                           {"F.TXT"},
+                           {kCopied},
+                           "Done"},
+                      Case{"megabyte_line",
+                           "[SIZE]\r\n1\r\n[FILES]\r\nF" + kMegabyte + "\r\nF.TXT\r\n",
+                           {"F.TXT"},
+                           {kCopyFailed},
+                           "Done"},
+                      Case{"lone_cr",
+                           "[SIZE]\r1\r\n[FILES]\r\nF.TXT\r\n",
+                           {},
+                           {"'[FILES]' ist kein g\xC3\xBCltiger ganzzahliger Wert."},
+                           "Ready"},
+                      Case{"ctrl_z", "[SIZE]\r\n1\r\n[FILES]\r\nF.TXT\r\n\x1AG.TXT\r\n", {"F.TXT"}, {kCopied}, "Done"},
+                      Case{"no_markers", "F.TXT\r\nG.TXT\r\n", {}, {}, "Ready"},
+                      Case{"only_markers",
+                           "[INSTALL]\r\n[GROUP]\r\n[SIZE]\r\n[FILES]\r\n[ENTRIES]\r\n[ICON]\r\n",
+                           {},
+                           {"'[FILES]' ist kein g\xC3\xBCltiger ganzzahliger Wert."},
+                           "Ready",
+                           "[SIZE]"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class HostileMedium : public InstallerTest {};

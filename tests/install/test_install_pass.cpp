@@ -12,8 +12,8 @@
 namespace navilot::install::test {
 namespace {
 
-using messages::Button;
 using dos::Sound;
+using messages::Button;
 
 constexpr const char* kCopied = "     Die Programmdateien wurden kopiert     ";
 constexpr const char* kCopyFailed = "Fehler beim Kopieren einer oder mehrerer Dateien";
@@ -30,7 +30,9 @@ class InstallPass : public InstallerTest {
     ASSERT_EQ(QProcess::execute("mscompress", {QString::fromStdString(host)}), 0);
     ASSERT_EQ(::rename((host + "_").c_str(), host.c_str()), 0);
   }
-  std::string menuEntry(int n) { return world_.read("xdg-data/applications/navilot-navilot-" + std::to_string(n) + ".desktop"); }
+  std::string menuEntry(int n) {
+    return world_.read("xdg-data/applications/navilot-navilot-" + std::to_string(n) + ".desktop");
+  }
   std::string addItem(const std::string& path, const std::string& title, char icon) {
     return "[AddItem(\"" + path + "\",\"" + title + "\",\"" + path + "\"," + icon + ",)]\r\n";
   }
@@ -87,7 +89,8 @@ TEST_F(InstallPass, TheMenuEntryStartsTheInstalledProgramInADirectoryWithBlanks)
     const char* item;    // the item path as the installer knows it (UTF-8)
     const char* hostDir;
   } cases[] = {
-      {"NAVLOT10", "C:\\MEINE PROGRAMME\\NAVILOT", "C:\\MEINE PROGRAMME\\NAVILOT\\NAVILOT.EXE", "c/MEINE PROGRAMME/NAVILOT"},
+      {"NAVLOT10", "C:\\MEINE PROGRAMME\\NAVILOT", "C:\\MEINE PROGRAMME\\NAVILOT\\NAVILOT.EXE",
+       "c/MEINE PROGRAMME/NAVILOT"},
       {"navi ärger", "", "C:\\WINDOWS\\NAVI ÄRGER\\NAVILOT.EXE", "c/WINDOWS/NAVI ÄRGER"},
   };
   for (const auto& c : cases) {
@@ -106,9 +109,11 @@ TEST_F(InstallPass, TheMenuEntryStartsTheInstalledProgramInADirectoryWithBlanks)
     const std::string file = world_.host("xdg-data/applications/navilot-navilot-1.desktop");
     auto exec = navilot::test::unescapedString(navilot::test::desktopEntryValue(file, "Exec").value_or(""));
     ASSERT_TRUE(exec) << c.item;
-    EXPECT_EQ(navilot::test::execArguments(*exec), std::vector<std::string>{world_.host(std::string(c.hostDir) + "/NAVILOT.EXE")});
+    EXPECT_EQ(navilot::test::execArguments(*exec),
+              std::vector<std::string>{world_.host(std::string(c.hostDir) + "/NAVILOT.EXE")});
     EXPECT_EQ(world_.read(std::string(c.hostDir) + "/NAVILOT.EXE"), "program");
-    EXPECT_EQ(navilot::test::unescapedString(navilot::test::desktopEntryValue(file, "Path").value_or("")), world_.host(std::string(c.hostDir) + "/"));
+    EXPECT_EQ(navilot::test::unescapedString(navilot::test::desktopEntryValue(file, "Path").value_or("")),
+              world_.host(std::string(c.hostDir) + "/"));
     EXPECT_EQ(navilot::test::desktopFileComplaints(file), "");
     installer_.reset();
     std::system(("rm -rf '" + world_.host("xdg-data/applications") + "'").c_str());
@@ -126,8 +131,10 @@ TEST_F(InstallPass, ATargetRelativeToTheDrivesDirectoryGetsTheFiles) {
   EXPECT_FALSE(world_.exists("c/NEU/NEU"));
   EXPECT_EQ(commands_.back(), addItem("C:NEU\\NAVILOT.EXE", "Navilot", '0'));
   auto exec = navilot::test::unescapedString(
-      navilot::test::desktopEntryValue(world_.host("xdg-data/applications/navilot-navilot-1.desktop"), "Exec").value_or(""));
-  EXPECT_EQ(navilot::test::execArguments(exec.value_or("")), std::vector<std::string>{world_.host("c/NEU/NAVILOT.EXE")});
+      navilot::test::desktopEntryValue(world_.host("xdg-data/applications/navilot-navilot-1.desktop"), "Exec")
+          .value_or(""));
+  EXPECT_EQ(navilot::test::execArguments(exec.value_or("")),
+            std::vector<std::string>{world_.host("c/NEU/NAVILOT.EXE")});
 }
 
 TEST_F(InstallPass, StartedAgainTheSameDirectoryBringsTheQuestion) {
@@ -178,7 +185,8 @@ TEST_F(InstallPass, TheBarShowsFiftyPerFile) {
   p.Gauge1->removeEventFilter(&log);
   // The window system may paint a state once more; what counts is the order of states.
   log.seen.erase(std::unique(log.seen.begin(), log.seen.end()), log.seen.end());
-  EXPECT_EQ(log.seen, (std::vector<std::string>{" 0%", "A 0%", "A 50%", "B 50%", "B 100%", "C 100%", "D 100%", "- 100%"}));
+  EXPECT_EQ(log.seen,
+            (std::vector<std::string>{" 0%", "A 0%", "A 50%", "B 50%", "B 100%", "C 100%", "D 100%", "- 100%"}));
   EXPECT_FALSE(p.isVisible());
 }
 
@@ -193,7 +201,8 @@ TEST_F(InstallPass, TheProgressWindowStandsOverTheOptionsDialog) {
     tCpyPrg* window;
     std::vector<QWindow*> parents;
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint && window->windowHandle()) parents.push_back(window->windowHandle()->transientParent());
+      if (e->type() == QEvent::Paint && window->windowHandle())
+        parents.push_back(window->windowHandle()->transientParent());
       return false;
     }
   } watch;
@@ -331,7 +340,8 @@ TEST_F(InstallPass, EntriesThatAreNoNumberEndThePassAfterTheGroup) {
   medium("DISK1/SETUP.EXE", "setup");
   start();
   install();
-  EXPECT_EQ(commands_, (std::vector<std::string>{"[CreateGroup(\"Neue Gruppe\")]\r\n", "[ShowGroup(\"Neue Gruppe\",1)]\r\n"}));
+  EXPECT_EQ(commands_,
+            (std::vector<std::string>{"[CreateGroup(\"Neue Gruppe\")]\r\n", "[ShowGroup(\"Neue Gruppe\",1)]\r\n"}));
   EXPECT_EQ(ui_.boxTexts(), (std::vector<std::string>{kCopied, "'eins' ist kein gültiger ganzzahliger Wert."}));
   EXPECT_TRUE(world_.started().empty()) << "the follow-on setup is not started";
   EXPECT_EQ(state(), "Done") << "the copy step had set the done flag";
@@ -392,8 +402,9 @@ TEST_F(InstallPass, ALongGroupNameStillMakesTheGroup) {
   EXPECT_EQ(commands_[0], "[CreateGroup(\"" + group + "\")]\r\n");
   auto menus = QDir(QString::fromStdString(world_.host("xdg-config/menus/applications-merged"))).entryList(QDir::Files);
   ASSERT_EQ(menus.size(), 1);
-  EXPECT_NE(world_.read("xdg-config/menus/applications-merged/" + menus[0].toStdString()).find("<Name>" + group + "</Name>"),
-            std::string::npos);
+  EXPECT_NE(
+      world_.read("xdg-config/menus/applications-merged/" + menus[0].toStdString()).find("<Name>" + group + "</Name>"),
+      std::string::npos);
 }
 
 TEST_F(InstallPass, AnEmptyGroupNameTakesTheDefault) {
@@ -465,7 +476,8 @@ TEST_F(InstallPass, TheShippedScriptInstallsNavilotWithItsMenuEntry) {
   EXPECT_EQ(commands_.back(), addItem("C:\\WINDOWS\\NAVLOT10\\NAVILOT.EXE", "Navilot", '0'));
   EXPECT_NE(menuEntry(1).find("\nName=Navilot\n"), std::string::npos);
   const std::string entry = world_.host("xdg-data/applications/navilot-navilot-1.desktop");
-  EXPECT_EQ(navilot::test::desktopEntryValue(entry, "Icon"), world_.host(kTarget + "NAVILOT.SVG")) << "NAVILOT's own icon";
+  EXPECT_EQ(navilot::test::desktopEntryValue(entry, "Icon"), world_.host(kTarget + "NAVILOT.SVG"))
+      << "NAVILOT's own icon";
   EXPECT_EQ(navilot::test::desktopFileComplaints(entry), "");
 }
 

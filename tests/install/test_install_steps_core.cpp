@@ -65,38 +65,38 @@ TEST_P(CopyProgramCase, TellsTheWindowsWhatItDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CopyProgramCase,
-    ::testing::Values(
-        CopyCase{"NoSize", {"[FILES]", "A.TXT"}, {"A.TXT"}, 1 << 20, false, kUntouched, {"reset"}},
-        CopyCase{"TooLittleSpace",
-                 {"[SIZE]", "2", "[FILES]", "A.TXT"},
-                 {"A.TXT"},
-                 1024,
-                 false,
-                 0,
-                 {"reset", "ask Zu wenig freier Speicher für die \nInstallation auf Ziellaufwerk C:"}},
-        CopyCase{"NoFiles", {"[SIZE]", "1"}, {}, 1 << 20, true, kUntouched, {"reset", "begin", "hide"}},
-        CopyCase{"TwoFiles",
-                 {"[SIZE]", "1", "[FILES]", "A.TXT", "B.TXT"},
-                 {"A.TXT", "B.TXT"},
-                 1 << 20,
-                 true,
-                 1,
-                 {"reset", "begin", "copying A.TXT", "bar 50", "copying B.TXT", "bar 100", "end", kCopied}},
-        CopyCase{"TheBarStopsAtItsEnd",
-                 {"[SIZE]", "1", "[FILES]", "A.TXT", "B.TXT", "C.TXT"},
-                 {"A.TXT", "B.TXT", "C.TXT"},
-                 1 << 20,
-                 true,
-                 1,
-                 {"reset", "begin", "copying A.TXT", "bar 50", "copying B.TXT", "bar 100", "copying C.TXT", "bar 100",
-                  "end", kCopied}},
-        CopyCase{"MissingSource",
-                 {"[SIZE]", "1", "[FILES]", "A.TXT"},
-                 {},
-                 1 << 20,
-                 true,
-                 kUntouched,
-                 {"reset", "begin", "copying A.TXT", "bar 50", "end", kCopyFailed}}),
+    ::testing::Values(CopyCase{"NoSize", {"[FILES]", "A.TXT"}, {"A.TXT"}, 1 << 20, false, kUntouched, {"reset"}},
+                      CopyCase{"TooLittleSpace",
+                               {"[SIZE]", "2", "[FILES]", "A.TXT"},
+                               {"A.TXT"},
+                               1024,
+                               false,
+                               0,
+                               {"reset", "ask Zu wenig freier Speicher für die \nInstallation auf Ziellaufwerk C:"}},
+                      CopyCase{"NoFiles", {"[SIZE]", "1"}, {}, 1 << 20, true, kUntouched, {"reset", "begin", "hide"}},
+                      CopyCase{
+                          "TwoFiles",
+                          {"[SIZE]", "1", "[FILES]", "A.TXT", "B.TXT"},
+                          {"A.TXT", "B.TXT"},
+                          1 << 20,
+                          true,
+                          1,
+                          {"reset", "begin", "copying A.TXT", "bar 50", "copying B.TXT", "bar 100", "end", kCopied}},
+                      CopyCase{"TheBarStopsAtItsEnd",
+                               {"[SIZE]", "1", "[FILES]", "A.TXT", "B.TXT", "C.TXT"},
+                               {"A.TXT", "B.TXT", "C.TXT"},
+                               1 << 20,
+                               true,
+                               1,
+                               {"reset", "begin", "copying A.TXT", "bar 50", "copying B.TXT", "bar 100",
+                                "copying C.TXT", "bar 100", "end", kCopied}},
+                      CopyCase{"MissingSource",
+                               {"[SIZE]", "1", "[FILES]", "A.TXT"},
+                               {},
+                               1 << 20,
+                               true,
+                               kUntouched,
+                               {"reset", "begin", "copying A.TXT", "bar 50", "end", kCopyFailed}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeTheGroupFile, AnEmptyGroupNameIsReplacedAndTheUserTold) {
@@ -110,7 +110,8 @@ TEST(MakeTheGroupFile, AnEmptyGroupNameIsReplacedAndTheUserTold) {
   EXPECT_TRUE(MakeTheGroupFile(group, "C:\\NAVILOT", "Navilot", client, observer));
   dde::setRecorder(nullptr);
   EXPECT_EQ(group, "Navilot");
-  EXPECT_EQ(observer.events, std::vector<std::string>{"ask Leerer Gruppenname  nicht erlaubt,\nes wirdNavilot verwendet"});
+  EXPECT_EQ(observer.events,
+            std::vector<std::string>{"ask Leerer Gruppenname  nicht erlaubt,\nes wirdNavilot verwendet"});
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0], "[CreateGroup(\"Navilot\")]\r\n");
   EXPECT_EQ(commands[2], "[AddItem(\"C:\\NAVILOT\\NAVILOT.EXE\",\"Navilot\",\"C:\\NAVILOT\\NAVILOT.EXE\",0,)]\r\n");

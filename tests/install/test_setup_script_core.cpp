@@ -102,7 +102,8 @@ TEST(WholeNumber, AcceptsDecimalWholeNumbersOnly) {
 }
 
 TEST(StaysInDirectory, RefusesNamesThatLeaveTheirDirectory) {
-  for (const char* ok : {"NAVILOT.EXE", "SUB\\FILE.TXT", "A..B", "...", "X/Y.TXT"}) EXPECT_TRUE(staysInDirectory(ok)) << ok;
+  for (const char* ok : {"NAVILOT.EXE", "SUB\\FILE.TXT", "A..B", "...", "X/Y.TXT"})
+    EXPECT_TRUE(staysInDirectory(ok)) << ok;
   for (const char* bad : {"\\AUTOEXEC.BAT", "/etc/passwd", "C:AUTOEXEC.BAT", "d:\\x", "..", "..\\SYSTEM.INI",
                           "SUB\\..\\..\\X", "a/../../x", "SUB/..", ""}) {
     EXPECT_FALSE(staysInDirectory(bad)) << bad;
@@ -112,12 +113,9 @@ TEST(StaysInDirectory, RefusesNamesThatLeaveTheirDirectory) {
 TEST(ConfinedName, IsCutAtItsFirstNulBeforeTheCheck) {
   using namespace std::string_literals;
   const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {"NAVILOT.EXE", "NAVILOT.EXE"},
-      {"NAVILOT.EXE\0..\\..\\X"s, "NAVILOT.EXE"},
-      {"..\0"s, std::nullopt},
-      {"..\0X"s, std::nullopt},
-      {"SUB\\..\0\\X"s, std::nullopt},
-      {"\0NAVILOT.EXE"s, std::nullopt},
+      {"NAVILOT.EXE", "NAVILOT.EXE"},  {"NAVILOT.EXE\0..\\..\\X"s, "NAVILOT.EXE"},
+      {"..\0"s, std::nullopt},         {"..\0X"s, std::nullopt},
+      {"SUB\\..\0\\X"s, std::nullopt}, {"\0NAVILOT.EXE"s, std::nullopt},
       {"..\\X", std::nullopt},
   };
   for (const auto& [name, confined] : cases) EXPECT_EQ(confinedName(name), confined) << name;

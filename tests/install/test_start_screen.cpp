@@ -209,7 +209,7 @@ TEST_F(StartScreen, ClosingBeforeACompletedPassAsks) {
   main().close();
   EXPECT_FALSE(main().isVisible());
   EXPECT_EQ(ui_.formsShown(), (std::vector<std::string>{"navilot::install::tEndForm", "navilot::install::tEndForm",
-                                                       "navilot::install::tEndForm"}));
+                                                        "navilot::install::tEndForm"}));
 }
 
 // A minimized dialog would take the whole installer with it, on a desktop that may
@@ -253,7 +253,8 @@ TEST_F(StartScreen, RefusedChoicesShowTheirMessageAndReturn) {
          f.CheckBox2->click();
          f.CheckBox3->click();
        },
-       "Eine Gruppe kann nur angelegt werden, wenn\ngleichzeitig auch die Programme installiert\n              werden!"},
+       "Eine Gruppe kann nur angelegt werden, wenn\ngleichzeitig auch die Programme installiert\n              "
+       "werden!"},
       {"source equals target", [](tInstallForm& f) { f.Edit1->setText("a:"); },
        "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!"},
       {"the medium's root", [](tInstallForm& f) { f.Edit1->setText("A:\\"); },

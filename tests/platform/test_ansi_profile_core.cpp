@@ -14,7 +14,9 @@ TEST(Ansi, EveryByteSurvivesTheWidgetEdge) {
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
   EXPECT_EQ(ansi::fromQString(ansi::toQString(all)), all);
   EXPECT_EQ(ansi::toQString("\x80\xe4\xdf"), QString::fromUtf8("€äß"));
-  EXPECT_EQ(ansi::fromUtf8("Großbritannien"), "Gro\xdf" "britannien");
+  EXPECT_EQ(ansi::fromUtf8("Großbritannien"),
+            "Gro\xdf"
+            "britannien");
 }
 
 TEST(IniFile, KeepsOtherLinesAndMatchesNamesWithoutCase) {
@@ -76,7 +78,8 @@ TEST(DosPath, NeverLeavesTheDirectoryOfItsDrive) {
       {"..\\..\\AOL25i\\.\\goto.ini", "AOL25i/goto.ini"},
       {"C:\\AOL25i\\..\\AOL25i\\goto.ini", "AOL25i/goto.ini"},
   };
-  for (const auto& c : cases) EXPECT_EQ(dos::toHostPath(c.dosPath), dir.path() + "drive_c/" + c.underDrive) << c.dosPath;
+  for (const auto& c : cases)
+    EXPECT_EQ(dos::toHostPath(c.dosPath), dir.path() + "drive_c/" + c.underDrive) << c.dosPath;
   dos::resetDrives();
 }
 
@@ -85,7 +88,8 @@ TEST(DosPath, MatchesTheLettersOfTheCodePageWithoutRegardToCase) {
   dos::resetDrives();
   dos::mapDrive('C', dir.path() + "drive_c");
   ::mkdir((dir.path() + "drive_c").c_str(), 0755);
-  for (const char* name : {"M\u00fcller", "CAF\u00c9", "\u00c4rger"}) ::mkdir((dir.path() + "drive_c/" + name).c_str(), 0755);
+  for (const char* name : {"M\u00fcller", "CAF\u00c9", "\u00c4rger"})
+    ::mkdir((dir.path() + "drive_c/" + name).c_str(), 0755);
   struct Case {
     const char* typed;  // as the user types it (UTF-8 here, the program holds the code page)
     const char* found;

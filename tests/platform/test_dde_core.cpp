@@ -77,7 +77,8 @@ class ProgMan : public ::testing::Test {
   std::string read(const std::string& path) const { return readWholeFile(path); }
   std::vector<std::string> entries(const std::string& dir) const {
     std::vector<std::string> out;
-    for (const QString& f : QDir(QString::fromStdString(dir)).entryList(QDir::Files, QDir::Name)) out.push_back(f.toStdString());
+    for (const QString& f : QDir(QString::fromStdString(dir)).entryList(QDir::Files, QDir::Name))
+      out.push_back(f.toStdString());
     return out;
   }
 
@@ -92,7 +93,8 @@ TEST_F(ProgMan, GroupAndItemBecomeMenuEntries) {
   ASSERT_TRUE(progman.open());
   EXPECT_TRUE(progman.execute("[CreateGroup(\"Navilot\")]\r\n"));
   EXPECT_TRUE(progman.execute("[ShowGroup(\"Navilot\",1)]\r\n"));
-  EXPECT_TRUE(progman.execute("[AddItem(\"C:\\NAVLOT10\\NAVILOT.EXE\",\"Navilot\",\"C:\\NAVLOT10\\NAVILOT.EXE\",0,)]\r\n"));
+  EXPECT_TRUE(
+      progman.execute("[AddItem(\"C:\\NAVLOT10\\NAVILOT.EXE\",\"Navilot\",\"C:\\NAVLOT10\\NAVILOT.EXE\",0,)]\r\n"));
   progman.close();
   EXPECT_FALSE(progman.execute("[ShowGroup(\"Navilot\",1)]\r\n")) << "closed";
   EXPECT_EQ(sent_.size(), 3u);
@@ -117,7 +119,8 @@ TEST_F(ProgMan, NamesAreEscapedAndFileNamesReduced) {
   ASSERT_TRUE(progman.open());
   const std::string group = ansi::fromUtf8("Spiele & <Spaß>, (alt) [1]");
   EXPECT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(group) + ")]\r\n"));
-  EXPECT_TRUE(progman.execute("[AddItem(" + dde::quoted("D:\\P.EXE") + "," + dde::quoted(ansi::fromUtf8(" Größe\t")) + ",,0,)]"));
+  EXPECT_TRUE(progman.execute("[AddItem(" + dde::quoted("D:\\P.EXE") + "," + dde::quoted(ansi::fromUtf8(" Größe\t")) +
+                              ",,0,)]"));
   EXPECT_EQ(entries(data_ + "/desktop-directories"), std::vector<std::string>{"navilot-spiele-spa-alt-1.directory"});
   EXPECT_EQ(entries(data_ + "/applications"), std::vector<std::string>{"navilot-spiele-spa-alt-1-1.desktop"});
   const std::string entry = read(data_ + "/applications/navilot-spiele-spa-alt-1-1.desktop");
@@ -138,8 +141,8 @@ TEST_F(ProgMan, TheItemStartsItsProgramWhateverItsPathHolds) {
   const std::string root = root_ + "/drive\\ d";
   ::mkdir(root.c_str(), 0755);
   dos::mapDrive('D', root);
-  for (const char* dir : {"MEINE PROGRAMME", "navi ärger", "Say \"Hi\" now", "100% $HOME `x`", "a;b&c|d*e?f#g(h)'i'<j>~k",
-                          "quote\"only"}) {
+  for (const char* dir : {"MEINE PROGRAMME", "navi ärger", "Say \"Hi\" now", "100% $HOME `x`",
+                          "a;b&c|d*e?f#g(h)'i'<j>~k", "quote\"only"}) {
     const std::string hostDir = root + "/" + dir;
     ::mkdir(hostDir.c_str(), 0755);
     const std::string program = "D:\\" + ansi::fromUtf8(dir) + "\\NAVILOT.EXE";
@@ -179,8 +182,8 @@ TEST_F(ProgMan, TheItemShowsTheIconBesideItsProgram) {
   for (const auto& c : cases) {
     Conversation progman(kProgramManagerService);
     ASSERT_TRUE(progman.open());
-    ASSERT_TRUE(progman.execute("[CreateGroup(\"G\")][AddItem(" + dde::quoted(dos::commandLineOf(c.program)) + ",\"N\"," +
-                                dde::quoted(c.iconFile) + ",0,)]"));
+    ASSERT_TRUE(progman.execute("[CreateGroup(\"G\")][AddItem(" + dde::quoted(dos::commandLineOf(c.program)) +
+                                ",\"N\"," + dde::quoted(c.iconFile) + ",0,)]"));
     const std::string file = data_ + "/applications/navilot-g-1.desktop";
     EXPECT_EQ(unescapedString(test::desktopEntryValue(file, "Icon").value_or("")), c.icon) << c.iconFile;
     EXPECT_EQ(test::desktopFileComplaints(file), "") << c.iconFile;
@@ -203,8 +206,15 @@ TEST_F(ProgMan, ControlCharactersStayOutOfTheMenuFile) {
 TEST_F(ProgMan, ControlCharactersStayOutOfTheEntries) {
   Conversation progman(kProgramManagerService);
   ASSERT_TRUE(progman.open());
-  const std::string controls("A\x01" "B\x1b" "C\x7f" "D\x81" "E\0F\tG", 13);
-  ASSERT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(controls) + ")][AddItem(\"C:\\A.EXE\"," + dde::quoted(controls) + ",,0,)]"));
+  const std::string controls(
+      "A\x01"
+      "B\x1b"
+      "C\x7f"
+      "D\x81"
+      "E\0F\tG",
+      13);
+  ASSERT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(controls) + ")][AddItem(\"C:\\A.EXE\"," +
+                              dde::quoted(controls) + ",,0,)]"));
   const std::string directory = data_ + "/desktop-directories/navilot-a-b-c-d-e-f-g.directory";
   const std::string item = data_ + "/applications/navilot-a-b-c-d-e-f-g-1.desktop";
   for (const std::string& file : {directory, item}) {
@@ -222,7 +232,8 @@ TEST_F(ProgMan, LongGroupNamesGiveShortFileNames) {
     EXPECT_TRUE(progman.execute("[CreateGroup(" + dde::quoted(group) + ")][ShowGroup(" + dde::quoted(group) +
                                 ",1)][AddItem(\"C:\\A.EXE\",\"A\",,0,)]"));
   }
-  for (const std::string& dir : {data_ + "/applications", data_ + "/desktop-directories", config_ + "/menus/applications-merged"}) {
+  for (const std::string& dir :
+       {data_ + "/applications", data_ + "/desktop-directories", config_ + "/menus/applications-merged"}) {
     auto files = entries(dir);
     EXPECT_EQ(files.size(), 2u) << dir;
     for (const std::string& f : files) {

@@ -51,9 +51,13 @@ TEST_F(DosFiles, AbsolutePathResolvesDotsWithinTheDrive) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"C:\\A\\..\\B", "C:\\B"},        {"..\\..\\..\\X", "C:\\X"}, {"SUB\\.\\F.TXT", "C:\\WINDOWS\\SUB\\F.TXT"},
-      {"\\DISK1\\SETUP.EXE", "C:\\DISK1\\SETUP.EXE"}, {"a:x/y", "A:\\x\\y"},
-      {"C:", "C:\\WINDOWS"},            {"A:", "A:\\"},
+      {"C:\\A\\..\\B", "C:\\B"},
+      {"..\\..\\..\\X", "C:\\X"},
+      {"SUB\\.\\F.TXT", "C:\\WINDOWS\\SUB\\F.TXT"},
+      {"\\DISK1\\SETUP.EXE", "C:\\DISK1\\SETUP.EXE"},
+      {"a:x/y", "A:\\x\\y"},
+      {"C:", "C:\\WINDOWS"},
+      {"A:", "A:\\"},
   };
   for (const auto& c : cases) {
     auto p = absolutePath(c.in);
@@ -131,7 +135,7 @@ TEST_F(DosFiles, ProgramNamesGetExecuteBits) {
     unsigned mode;
     unsigned expected;
   } cases[] = {
-      {"NAVILOT.EXE", 0644, 0755}, {"setup.com", 0600, 0700}, {"RUN.Bat", 0640, 0750},
+      {"NAVILOT.EXE", 0644, 0755},  {"setup.com", 0600, 0700}, {"RUN.Bat", 0640, 0750},
       {"AOLLISTE.TXT", 0644, 0644}, {"EXE", 0644, 0644},
   };
   for (const auto& c : cases) EXPECT_EQ(programFileMode(c.name, c.mode), c.expected) << c.name;
@@ -149,8 +153,8 @@ TEST(DosCommandLine, AQuotedWordKeepsItsBlanks) {
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(commandLineWords(c.line), c.words) << c.line;
-  for (const char* path : {"C:\\NAVLOT10\\NAVILOT.EXE", "C:\\MEINE PROGRAMME\\NAVILOT.EXE", "C:\\A\"B\\X.EXE",
-                           "C:\\A \"B\" C\\X.EXE"}) {
+  for (const char* path :
+       {"C:\\NAVLOT10\\NAVILOT.EXE", "C:\\MEINE PROGRAMME\\NAVILOT.EXE", "C:\\A\"B\\X.EXE", "C:\\A \"B\" C\\X.EXE"}) {
     EXPECT_EQ(commandLineWords(commandLineOf(path)), std::vector<std::string>{path}) << path;
   }
   EXPECT_EQ(commandLineOf("C:\\NAVLOT10\\NAVILOT.EXE"), "C:\\NAVLOT10\\NAVILOT.EXE") << "quoted only where needed";

@@ -52,7 +52,8 @@ class LzExpand : public ::testing::Test {
   }
   std::vector<std::string> files() const {
     std::vector<std::string> out;
-    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name)) out.push_back(f.toStdString());
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+      out.push_back(f.toStdString());
     return out;
   }
   unsigned mode(const std::string& name) const {

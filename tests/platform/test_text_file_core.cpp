@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineReaderTest,
     ::testing::Values(
         ReaderCase{"crlf", "a\r\nb\r\n", {"a", "b"}}, ReaderCase{"lone_lf", "a\nb\n", {"a", "b"}},
-        ReaderCase{"no_final_end", "a\r\nb", {"a", "b"}}, ReaderCase{"empty_lines", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
+        ReaderCase{"no_final_end", "a\r\nb", {"a", "b"}},
+        ReaderCase{"empty_lines", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
         ReaderCase{"lone_cr_is_data", "a\rb\r\n", {"a\rb"}},
         ReaderCase{"nul_bytes", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
         ReaderCase{"long_line_cut_to_255", std::string(300, 'x') + "\r\nnext\r\n", {std::string(255, 'x'), "next"}},
@@ -64,9 +65,9 @@ TEST(LineReader, MissingFileIsDosError2) {
 }
 
 TEST(DosErrors, ErrnoMapsToTheDosCodes) {
-  const std::pair<int, int> cases[] = {{ENOENT, 2},  {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {EACCES, 5},
-                                       {EPERM, 5},   {EROFS, 5},   {EISDIR, 5},       {ENOSPC, 101}, {EDQUOT, 101},
-                                       {EIO, 162},   {EBUSY, 162}};
+  const std::pair<int, int> cases[] = {{ENOENT, 2},   {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4},
+                                       {EACCES, 5},   {EPERM, 5},    {EROFS, 5},        {EISDIR, 5},
+                                       {ENOSPC, 101}, {EDQUOT, 101}, {EIO, 162},        {EBUSY, 162}};
   for (auto [err, code] : cases) EXPECT_EQ(dosCodeFromErrno(err), code) << "errno " << err;
 }
 
@@ -162,7 +163,7 @@ TEST(Readers, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo((dir.path() + "PIPE").c_str(), 0644), 0);
   for (const char* name : {"DIR", "PIPE"}) {
     for (const auto& read : std::vector<std::function<void()>>{[&] { LineReader in(dir.path() + name); },
-                                                                [&] { readWholeFile(dir.path() + name); }}) {
+                                                               [&] { readWholeFile(dir.path() + name); }}) {
       try {
         read();
         ADD_FAILURE() << name << " was read";
@@ -254,8 +255,8 @@ TEST(TemporaryNames, FitEveryNameAndTellTheirTargetApart) {
     while (s.size() < kMaxFileName - 1) s += "\xC3\xA4";  // UTF-8 ä
     return s + "x";
   }();
-  for (const std::string& name : {std::string("A"), std::string(200, 'n'), std::string(248, 'n'),
-                                  std::string(kMaxFileName, 'n'), umlauts}) {
+  for (const std::string& name :
+       {std::string("A"), std::string(200, 'n'), std::string(248, 'n'), std::string(kMaxFileName, 'n'), umlauts}) {
     for (unsigned serial : {4294967295u, 429496729u}) {  // the cut falls on both parities
       const std::string temp = temporaryName(name, 4194304, serial);
       const std::string head = ".4194304." + std::to_string(serial) + ".";

@@ -31,15 +31,14 @@ TEST_P(UpperCaseField, ShowsWhatTheRuleMakesOfTheKeys) {
   EXPECT_EQ(edit->text().toStdString(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, UpperCaseField,
-    testing::Values(Typed{"LettersAndAccents", nullptr, "straße é", "STRAßE É"},
-                    Typed{"EthHasACapital", nullptr, "ð", "Ð"},
-                    Typed{"DotlessIBecomesACapitalI", nullptr, "ı", "I"},
-                    Typed{"AnsiLettersAndAccents", UpCaseAnsi, "c:\\navilot é", "C:\\NAVILOT É"},
-                    Typed{"AnsiKeepsEth", UpCaseAnsi, "ð", "ð"},
-                    Typed{"AnsiDropsWhatTheCodePageLacks", UpCaseAnsi, "aıb", "AB"}),
-    [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, UpperCaseField,
+                         testing::Values(Typed{"LettersAndAccents", nullptr, "straße é", "STRAßE É"},
+                                         Typed{"EthHasACapital", nullptr, "ð", "Ð"},
+                                         Typed{"DotlessIBecomesACapitalI", nullptr, "ı", "I"},
+                                         Typed{"AnsiLettersAndAccents", UpCaseAnsi, "c:\\navilot é", "C:\\NAVILOT É"},
+                                         Typed{"AnsiKeepsEth", UpCaseAnsi, "ð", "ð"},
+                                         Typed{"AnsiDropsWhatTheCodePageLacks", UpCaseAnsi, "aıb", "AB"}),
+                         [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 // How a dialog leaves its outcome for the command that showed it.
 enum class Ending { Confirmed, Cancelled, CloseBox };

@@ -34,7 +34,8 @@ struct EnterCase {
 
 TEST(Keyboard, EnterPressesTheFocusedButtonElseTheDefaultOneInEveryWindow) {
   test::ProgramDir dir;
-  dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + test::providerRecord("Bahn", "BAHN", "RE", "D", "", "", "STANDARD "));
+  dir.write("AOLLISTE.TXT",
+            crlf({"[AOL-DATEN]"}) + test::providerRecord("Bahn", "BAHN", "RE", "D", "", "", "STANDARD "));
   dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=False"}));
   test::ScriptedUi ui;
   NavilotApp app;

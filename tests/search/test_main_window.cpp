@@ -262,9 +262,9 @@ void expectRowsDrawnWhole(QAbstractItemView& view, const QString& itemSelector, 
 
 TEST_F(MainWindowTest, EveryCapitalOfTheCodePageIsDrawnWholeInBothLists) {
   const std::string capitals = codePageCapitals();
-  dir.write("AOLLISTE.TXT", kHeader + providerRecord(cp("Ärzte im CAFÉ ZÜRICH ÄÖÜ"), "AB;" + capitals, "", "", capitals) +
-                                providerRecord("A" + capitals.substr(26), "QY") +
-                                providerRecord("A" + capitals.substr(0, 26), "JG"));
+  dir.write("AOLLISTE.TXT",
+            kHeader + providerRecord(cp("Ärzte im CAFÉ ZÜRICH ÄÖÜ"), "AB;" + capitals, "", "", capitals) +
+                providerRecord("A" + capitals.substr(26), "QY") + providerRecord("A" + capitals.substr(0, 26), "JG"));
   NavilotApp app;
   app.show();
   QApplication::processEvents();
@@ -519,9 +519,15 @@ TEST_F(MainWindowTest, ToolbarButtonsAreTheirMenuItemsCommands) {
   NavilotApp app;
   TAOLForm& w = app.main();
   const std::pair<QToolButton*, QAction*> commands[] = {
-      {w.ExitBtn, w.ExitItem},         {w.PersAddButton, w.PersAddItem}, {w.PersSubButton, w.PersSubItem},
-      {w.PrivClearButton, w.PrivClearItem}, {w.AddButton, w.AddItem},    {w.SubButton, w.SubItem},
-      {w.EditButton, w.EditItem},      {w.NeueAnbButton, w.NeueAnbItem}, {w.HelpButton, w.N2},
+      {w.ExitBtn, w.ExitItem},
+      {w.PersAddButton, w.PersAddItem},
+      {w.PersSubButton, w.PersSubItem},
+      {w.PrivClearButton, w.PrivClearItem},
+      {w.AddButton, w.AddItem},
+      {w.SubButton, w.SubItem},
+      {w.EditButton, w.EditItem},
+      {w.NeueAnbButton, w.NeueAnbItem},
+      {w.HelpButton, w.N2},
   };
   for (const auto& [button, item] : commands) {
     SCOPED_TRACE(button->objectName().toStdString());

@@ -50,9 +50,9 @@ void expectFits(QWidget& window, const QScreen& screen) {
   for (QWidget* child : window.findChildren<QWidget*>()) {
     if (!child->isVisible() || child->window() != &window) continue;
     const QRect r(child->mapTo(&window, QPoint(0, 0)), child->size());
-    EXPECT_TRUE(window.rect().contains(r)) << child->metaObject()->className() << " "
-                                           << child->objectName().toStdString() << " at " << r.x() << "," << r.y()
-                                           << " " << r.width() << "x" << r.height();
+    EXPECT_TRUE(window.rect().contains(r))
+        << child->metaObject()->className() << " " << child->objectName().toStdString() << " at " << r.x() << ","
+        << r.y() << " " << r.width() << "x" << r.height();
   }
 }
 
@@ -86,10 +86,10 @@ TEST_P(EveryWindow, FitsTheScreenItIsShownOn) {
   ASSERT_EQ(w.screen(), screen);
   expectFits(w, *screen);
   AppForms& f = w.forms();
-  const std::vector<Form*> forms = {
-      f.AboutBox,     f.InsertForm,   f.InfoForm,  f.StatForm,    f.UseForm,       f.SplashForm,
-      f.AnbieterForm, f.SplClickForm, f.WerbeForm, f.KurzwDlgForm, f.GotoDlgForm, f.ChangeDecForm,
-      f.NeueAnbForm,  f.PrivAddForm,  f.FastKurzwDlgForm, f.DelPrivForm};
+  const std::vector<Form*> forms = {f.AboutBox,    f.InsertForm,   f.InfoForm,         f.StatForm,
+                                    f.UseForm,     f.SplashForm,   f.AnbieterForm,     f.SplClickForm,
+                                    f.WerbeForm,   f.KurzwDlgForm, f.GotoDlgForm,      f.ChangeDecForm,
+                                    f.NeueAnbForm, f.PrivAddForm,  f.FastKurzwDlgForm, f.DelPrivForm};
   for (Form* form : forms) {
     ASSERT_EQ(form->screen(), screen) << form->objectName().toStdString();
     expectShownToFit(*form);

@@ -122,7 +122,11 @@ const MatchCase kMatchCases[] = {
     {"Name_FoldsCase", typed(kCritName, "zdf"), {"ZDF online", "ZDF Sport"}},
     {"Name_FoldsUmlauts", typed(kCritName, kAe), {kAe + "rger"}},
     {"Name_FindsUpperUmlautFromLower", typed(kCritName, kUeUpper + "BER"), {kUe + "ber uns"}},
-    {"Name_LeavesAccentsAsTheyAre", typed(kCritName, "\xE9" "clair"), {}},
+    {"Name_LeavesAccentsAsTheyAre",
+     typed(kCritName,
+           "\xE9"
+           "clair"),
+     {}},
     {"Name_FindsWithinTheName", typed(kCritName, "name"), {"Nur Name"}},
     {"Name_DoesNotRunIntoTheNextName", typed(kCritName, "nezdf"), {}},
     {"Name_EmptyTextFindsNothing", typed(kCritName, ""), {}},
@@ -183,9 +187,12 @@ TEST(PreparedQuery, FoldsItsTextOnceAndNamesTheFieldItReads) {
 
 TEST(PreparedQuery, ListsNoRowWithoutNameAndKeywords) {
   ProviderRow row = provider("", "", "CO NE ", "D", "Leer", "STANDARD ");
-  const SearchQuery queries[] = {chosen(kCritAtoZ, kOtherLetters), chosen(kCritBranche, category("Computer")),
-                                 chosen(kCritRegion, region("Deutschland")), typed(kCritInfos, "leer"),
-                                 chosen(kCritNeu, -1), chosen(kCritFavoriten, 0, "STANDARD")};
+  const SearchQuery queries[] = {chosen(kCritAtoZ, kOtherLetters),
+                                 chosen(kCritBranche, category("Computer")),
+                                 chosen(kCritRegion, region("Deutschland")),
+                                 typed(kCritInfos, "leer"),
+                                 chosen(kCritNeu, -1),
+                                 chosen(kCritFavoriten, 0, "STANDARD")};
   for (const SearchQuery& q : queries) {
     EXPECT_FALSE(PreparedQuery(q).matches(row)) << criterionName(q.criterion);
     row[kKeywords] = "K";
@@ -216,12 +223,9 @@ TEST(SearchWalk, PausesBetweenRunsOfRows) {
     int pauses;
   };
   const Case cases[] = {
-      {"OneRunNeedsNoPause", 64, WalkPace{}, 0},
-      {"EveryFurtherRunIsPausedFor", 129, WalkPace{}, 2},
-      {"ShortRuns", 10, WalkPace{3, false}, 3},
-      {"ShortRunsPausedBeforeTheFirst", 10, WalkPace{3, true}, 4},
-      {"EveryRow", 5, WalkPace{1, true}, 5},
-      {"AnEmptyTableHasItsOneRow", 0, WalkPace{1, true}, 1},
+      {"OneRunNeedsNoPause", 64, WalkPace{}, 0}, {"EveryFurtherRunIsPausedFor", 129, WalkPace{}, 2},
+      {"ShortRuns", 10, WalkPace{3, false}, 3},  {"ShortRunsPausedBeforeTheFirst", 10, WalkPace{3, true}, 4},
+      {"EveryRow", 5, WalkPace{1, true}, 5},     {"AnEmptyTableHasItsOneRow", 0, WalkPace{1, true}, 1},
   };
   for (const Case& c : cases) {
     ProviderTable table = tableOf(std::vector<ProviderRow>(static_cast<std::size_t>(c.rows), provider("A", "K")));
@@ -271,10 +275,10 @@ TEST(SearchWalk, ARestartListsOnlyTheNewSearchFromTheFirstRow) {
 TEST(SearchWalk, AStopEndsTheWalkWhereItIs) {
   ProviderTable table = tableOf(searchRows());
   ScriptedHost host(2, WalkTurn::Stop);
-  EXPECT_FALSE(walkProviders(table, PreparedQuery(chosen(kCritRegion, region("Deutschland"))), host, WalkPace{4, false}));
-  EXPECT_EQ(namesOf(table, host.rows),
-            (std::vector<std::string>{"Abend", kAe + "rger", kOe + "ko-Test", "ZDF online", "ZDF Sport",
-                                      "1. FC Musterstadt"}));
+  EXPECT_FALSE(
+      walkProviders(table, PreparedQuery(chosen(kCritRegion, region("Deutschland"))), host, WalkPace{4, false}));
+  EXPECT_EQ(namesOf(table, host.rows), (std::vector<std::string>{"Abend", kAe + "rger", kOe + "ko-Test", "ZDF online",
+                                                                 "ZDF Sport", "1. FC Musterstadt"}));
   EXPECT_EQ(host.pauses, 2);
 }
 

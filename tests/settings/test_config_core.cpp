@@ -26,8 +26,8 @@ TEST(Config, MissingFileGivesTheDefaults) {
 }
 
 TEST(Config, SplashValues) {
-  const std::pair<std::string, int> cases[] = {{"True", 1}, {"tRUE", 1}, {"TRUE", 1}, {"False", 0}, {"0", 0},
-                                               {"", 0},     {"1", 0},    {" True", 0}};
+  const std::pair<std::string, int> cases[] = {{"True", 1}, {"tRUE", 1}, {"TRUE", 1}, {"False", 0},
+                                               {"0", 0},    {"", 0},     {"1", 0},    {" True", 0}};
   for (const auto& [value, expected] : cases) {
     test::ProgramDir dir;
     dir.write(kConfigFileName, crlf({"[KONFIGURATION]", "Splash-Anzeige=" + value}));

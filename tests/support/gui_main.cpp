@@ -23,8 +23,9 @@ void describeScreens(QTemporaryFile& file) {
   for (std::size_t i = 0; i < std::size(kTestScreens); ++i) {
     const QSize size = kTestScreens[std::size(kTestScreens) - 1 - i];
     json += (i ? ", " : "") + std::string("{\"name\": \"") + std::to_string(size.width()) + "x" +
-            std::to_string(size.height()) + "\", \"x\": " + std::to_string(x) + ", \"y\": 0, \"width\": " +
-            std::to_string(size.width()) + ", \"height\": " + std::to_string(size.height()) +
+            std::to_string(size.height()) + "\", \"x\": " + std::to_string(x) +
+            ", \"y\": 0, \"width\": " + std::to_string(size.width()) +
+            ", \"height\": " + std::to_string(size.height()) +
             ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}";
     x += size.width();
   }

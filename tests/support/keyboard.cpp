@@ -16,7 +16,8 @@ std::vector<QAbstractButton*> buttonsPressedByEnter(QWidget& window, QWidget* fo
     f->clearFocus();
   }
   QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Return);
-  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) QObject::disconnect(b, &QAbstractButton::clicked, b, nullptr);
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    QObject::disconnect(b, &QAbstractButton::clicked, b, nullptr);
   return pressed;
 }
 

@@ -25,7 +25,8 @@ bool ProgramDir::exists(const std::string& name) const { return QFile::exists(QS
 
 std::vector<std::string> ProgramDir::files() const {
   std::vector<std::string> out;
-  for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name)) out.push_back(f.toStdString());
+  for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    out.push_back(f.toStdString());
   return out;
 }
 
@@ -36,10 +37,10 @@ std::string crlf(const std::vector<std::string>& lines) {
 }
 
 std::string providerRecord(const std::string& name, const std::string& keywords, const std::string& categories,
-                   const std::string& region, const std::string& info, const std::string& gField,
-                   const std::string& profile) {
-  return crlf({"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:" + gField,
-               "P:" + profile, ""});
+                           const std::string& region, const std::string& info, const std::string& gField,
+                           const std::string& profile) {
+  return crlf(
+      {"N:" + name, "A:" + keywords, "B:" + categories, "S:" + region, "I:" + info, "G:" + gField, "P:" + profile, ""});
 }
 
 std::string cp(const std::string& utf8) { return ansi::fromUtf8(utf8); }

@@ -31,8 +31,8 @@ std::string crlf(const std::vector<std::string>& lines);
 // One provider of the database file as the program writes it: the seven lines and the
 // empty line that ends the record.
 std::string providerRecord(const std::string& name, const std::string& keywords, const std::string& categories = "",
-                   const std::string& region = "", const std::string& info = "", const std::string& gField = "",
-                   const std::string& profile = "");
+                           const std::string& region = "", const std::string& info = "", const std::string& gField = "",
+                           const std::string& profile = "");
 // UTF-8 literal to Windows-1252 bytes.
 std::string cp(const std::string& utf8);
 

@@ -24,21 +24,30 @@ struct SaveFault {
 
 inline const char* SaveFault::name() const {
   switch (step) {
-    case faults::Step::Create: return "Create";
-    case faults::Step::Write: return "Write";
-    case faults::Step::Flush: return "Flush";
-    case faults::Step::Rename: return "Rename";
-    case faults::Step::Read: return "Read";
-    case faults::Step::Open: return "Open";
+    case faults::Step::Create:
+      return "Create";
+    case faults::Step::Write:
+      return "Write";
+    case faults::Step::Flush:
+      return "Flush";
+    case faults::Step::Rename:
+      return "Rename";
+    case faults::Step::Read:
+      return "Read";
+    case faults::Step::Open:
+      return "Open";
   }
   return "?";
 }
 
 inline std::string SaveFault::boxText() const {
   switch (err) {
-    case ENOSPC: return "Kapazität des Datenträgers erschöpft.";
-    case EACCES: return "Dateizugriff verweigert.";
-    default: return "I/O-Fehler 162.";
+    case ENOSPC:
+      return "Kapazität des Datenträgers erschöpft.";
+    case EACCES:
+      return "Dateizugriff verweigert.";
+    default:
+      return "I/O-Fehler 162.";
   }
 }
 
