@@ -8,7 +8,6 @@
 namespace navilot {
 namespace {
 
-constexpr std::string_view kMarkLetters = "NE";
 constexpr std::size_t kMarkLength = 3;  // the letters and their blank
 
 bool endsImport(const std::string& line) { return !line.empty() && line.front() == '['; }
@@ -16,9 +15,12 @@ bool endsImport(const std::string& line) { return !line.empty() && line.front() 
 }  // namespace
 
 void removeNewProviderMarks(ProviderTable& table) {
-  for (int r = 0; r < table.rowCount(); ++r) {
+  // From the last marked row back, so that each row leaves the end of the list.
+  const std::vector<int> marked = table.markedRows();
+  for (auto row = marked.rbegin(); row != marked.rend(); ++row) {
+    const int r = *row;
     const std::string_view categories = table.field(r, kCategories);
-    const std::size_t at = categories.find(kMarkLetters);
+    const std::size_t at = categories.find(kNewProviderLetters);
     if (at == std::string::npos) continue;
     std::string unmarked(categories);
     unmarked.erase(at, kMarkLength);

@@ -84,6 +84,7 @@ void ProviderTable::clearStorage() {
   arena_.clear();
   numberTexts_.clear();
   folded_ = FoldedNames{};
+  marked_.clear();
   inOrder_ = true;
   outOfPlace_ = -1;
 }
@@ -115,6 +116,7 @@ void ProviderTable::setRowCount(int count) {
   if (n < rows_.size()) {
     for (std::size_t r = n; r < rows_.size(); ++r) release(rows_[r]);
     rows_.resize(n);
+    marked_.erase(std::lower_bound(marked_.begin(), marked_.end(), count), marked_.end());
     if (outOfPlace_ >= count) outOfPlace_ = -1;
   } else {
     rows_.resize(n);
@@ -158,6 +160,7 @@ void ProviderTable::setField(int row, int f, std::string_view text) {
   Loose& loose = loosen(slot);
   loose.text[f] = stored;
   loose.length[f] = static_cast<std::uint8_t>(text.size());
+  if (f == kCategories) categoriesChanged(row);
   if (f != kName) return;
   nameChanged(row);
   if (!inOrder_) return;
@@ -207,6 +210,7 @@ void ProviderTable::prefetchAhead(int r, int f) const {
 void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
   rows_.insert(rows_.begin() + p, Row{});
+  shiftMarks(p, 1);
   folded_.valid = false;
   if (!inOrder_) return;
   if (outOfPlace_ >= 0) {
@@ -221,12 +225,16 @@ void ProviderTable::removeRow(int p) {
   folded_.valid = false;
   if (rowCount() == 1) {
     release(rows_[0]);
+    marked_.clear();
     outOfPlace_ = -1;
     inOrder_ = true;
     return;
   }
   release(rows_[static_cast<std::size_t>(p)]);
   rows_.erase(rows_.begin() + p);
+  const auto mark = std::lower_bound(marked_.begin(), marked_.end(), p);
+  if (mark != marked_.end() && *mark == p) marked_.erase(mark);
+  shiftMarks(p, -1);
   if (outOfPlace_ == p) {
     outOfPlace_ = -1;
   } else if (outOfPlace_ > p) {
@@ -259,27 +267,49 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
     return c != 0 ? c < 0 : a.index > b.index;
   });
 
-  std::vector<Row> merged;
-  merged.reserve(rows_.size() + rows.size());
-  auto next = order.begin();
-  for (std::size_t r = 0; r <= rows_.size(); ++r) {
-    for (; next != order.end() && next->place == static_cast<int>(r); ++next) {
-      Row row;
-      Loose& loose = loosen(row);
-      for (std::size_t f = 0; f < kFieldCount; ++f) {
-        const std::string& text = rows[next->index][f];
-        loose.text[f] = arena_.store(text);
-        loose.length[f] = static_cast<std::uint8_t>(text.size());
-      }
-      row.result = kResultAsText;
-      merged.push_back(row);
-    }
-    if (r < rows_.size()) merged.push_back(rows_[r]);
+  // In place, from the back: new row i lands at its place plus the i new rows before
+  // it, and the old rows between its place and the next new row's move up by i + 1.
+  const std::size_t n = rows_.size();
+  const std::size_t k = order.size();
+  rows_.resize(n + k);
+  std::size_t end = n;
+  for (std::size_t i = k; i-- > 0;) {
+    const auto place = static_cast<std::size_t>(order[i].place);
+    std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(place),
+                       rows_.begin() + static_cast<std::ptrdiff_t>(end),
+                       rows_.begin() + static_cast<std::ptrdiff_t>(end + i + 1));
+    rows_[place + i] = storedRow(rows[order[i].index]);
+    end = place;
   }
-  rows_ = std::move(merged);
+  // An old marked row moves up by the new rows placed at or before it.
+  std::vector<int> marks;
+  marks.reserve(marked_.size() + k);
+  std::size_t i = 0;
+  auto markNewUpTo = [&](int last) {
+    for (; i < k && order[i].place <= last; ++i) {
+      if (holdsMark(rows[order[i].index][kCategories])) marks.push_back(order[i].place + static_cast<int>(i));
+    }
+  };
+  for (const int m : marked_) {
+    markNewUpTo(m);
+    marks.push_back(m + static_cast<int>(i));
+  }
+  markNewUpTo(static_cast<int>(n));
+  marked_ = std::move(marks);
   folded_.valid = false;
   // Rows put where the ordered walk would put them keep an ordered table in order.
   if (!wasInOrder) recheckOrder();
+}
+
+ProviderTable::Row ProviderTable::storedRow(const ProviderRow& texts) {
+  Row row;
+  Loose& loose = loosen(row);
+  for (std::size_t f = 0; f < kFieldCount; ++f) {
+    loose.text[f] = arena_.store(texts[f]);
+    loose.length[f] = static_cast<std::uint8_t>(texts[f].size());
+  }
+  row.result = kResultAsText;
+  return row;
 }
 
 void ProviderTable::assign(std::vector<ProviderRow> rows) {
@@ -321,6 +351,7 @@ void ProviderTable::appendRow(const std::array<std::string_view, kFieldCount>& f
   }
   rows_.push_back(row);
   followOrder();
+  followMark();
 }
 
 void ProviderTable::followOrder() {
@@ -350,6 +381,24 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
   row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
   rows_.push_back(row);
   followOrder();
+  followMark();
+}
+
+void ProviderTable::followMark() {
+  const int r = rowCount() - 1;
+  if (holdsMark(field(r, kCategories))) marked_.push_back(r);
+}
+
+void ProviderTable::categoriesChanged(int row) {
+  const auto at = std::lower_bound(marked_.begin(), marked_.end(), row);
+  const bool listed = at != marked_.end() && *at == row;
+  const bool holds = holdsMark(field(row, kCategories));
+  if (holds && !listed) marked_.insert(at, row);
+  if (!holds && listed) marked_.erase(at);
+}
+
+void ProviderTable::shiftMarks(int from, int by) {
+  for (auto m = std::lower_bound(marked_.begin(), marked_.end(), from); m != marked_.end(); ++m) *m += by;
 }
 
 void ProviderTable::finishFilling() {

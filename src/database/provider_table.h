@@ -26,6 +26,9 @@ inline constexpr int kFieldCount = 8;
 
 using ProviderRow = std::array<std::string, kFieldCount>;
 
+// The letters by which the import marks a provider in its categories field.
+inline constexpr std::string_view kNewProviderLetters = "NE";
+
 class ProviderTable;
 
 // The fields of one row, read where they stand: a row of a table, or a row of its own.
@@ -119,6 +122,10 @@ class ProviderTable {
   // with one copy of their bytes.
   std::string_view writtenForm(int r) const;
 
+  // The rows whose categories field holds the import's mark letters, in row order. Kept
+  // in step with every change, so that removing the marks looks at those rows only.
+  const std::vector<int>& markedRows() const { return marked_; }
+
   // True while the rows are known to stand in name order, which lets the name-order
   // position use binary search with the linear walk's result.
   bool knownInNameOrder() const { return inOrder_ && outOfPlace_ < 0; }
@@ -188,7 +195,17 @@ class ProviderTable {
   const FoldedNames& foldedNames() const;
   void nameChanged(int row);
 
+  static bool holdsMark(std::string_view categories) { return categories.find(kNewProviderLetters) != categories.npos; }
+  void categoriesChanged(int row);
+  // The row just appended, among the marked rows when it holds the mark.
+  void followMark();
+  // Adds `by` to every marked row from row `from` on.
+  void shiftMarks(int from, int by);
+  // A loose row of the texts given, stored in the arena.
+  Row storedRow(const ProviderRow& row);
+
   std::vector<Row> rows_;
+  std::vector<int> marked_;
   std::vector<Loose> loose_;
   std::vector<std::uint32_t> spareLoose_;
   std::unique_ptr<char[]> file_;

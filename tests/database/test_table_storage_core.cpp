@@ -445,5 +445,61 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
   }
 }
 
+// The rows holding the import's mark letters are kept as a list, so that removing the
+// marks need not look at every row; under every change it must name exactly the rows
+// whose categories hold the letters, as a scan of all rows finds them.
+TEST(ProviderTableStorage, TheMarkedRowsFollowEveryChange) {
+  const std::vector<std::string> categories = {"", "NE ", "ABNE ", "N", "E", "ANEB", "AB", "NENE "};
+  std::mt19937 random(31);
+  auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
+  auto category = [&] { return categories[static_cast<std::size_t>(pick(categories.size()))]; };
+  auto providerRow = [&] {
+    ProviderRow row{};
+    row[kName] = std::string(1, static_cast<char>('A' + pick(4)));
+    row[kCategories] = category();
+    return row;
+  };
+  test::ProgramDir dir;
+  for (int run = 0; run < 60; ++run) {
+    std::string file = "[AOL-DATEN]\r\n";
+    for (int i = pick(12); i > 0; --i)
+      file += recordLines(providerRow(), static_cast<Layout>(pick(static_cast<std::size_t>(Layout::Count))));
+    dir.write("AOLLISTE.TXT", file);
+    ProviderTable table;
+    readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
+    for (int op = 0; op < 60; ++op) {
+      const int n = table.rowCount();
+      const int p = pick(static_cast<std::size_t>(n));
+      switch (pick(6)) {
+        case 0:
+          table.setField(p, kCategories, category());
+          break;
+        case 1:
+          table.insertRow(pick(static_cast<std::size_t>(n + 1)));
+          break;
+        case 2:
+          table.removeRow(p);
+          break;
+        case 3: {
+          std::vector<ProviderRow> rows(static_cast<std::size_t>(1 + pick(4)));
+          for (ProviderRow& row : rows) row = providerRow();
+          table.insertInNameOrder(rows);
+          break;
+        }
+        case 4:
+          table.setRowCount(pick(static_cast<std::size_t>(n + 3)));
+          break;
+        default:
+          table.setField(p, kName, providerRow()[kName]);
+      }
+      std::vector<int> scanned;
+      for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.field(r, kCategories).find(kNewProviderLetters) != std::string_view::npos) scanned.push_back(r);
+      }
+      ASSERT_EQ(table.markedRows(), scanned) << run << " " << op;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace navilot
