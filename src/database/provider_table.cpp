@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/code_page.h"
 
 namespace navilot {
@@ -19,6 +23,31 @@ std::size_t digitsOf(std::int32_t n) {
   std::size_t digits = 1;
   for (; n >= 10; n /= 10) ++digits;
   return digits;
+}
+
+// The first `needle` (two bytes or more) in [at, end) of `bytes`, or nullptr. The C
+// library's memmem goes byte by byte; this looks at sixteen places at once for the
+// needle's first and last bytes and compares the rest only where both are found, so
+// a long run of names streams at the pace of the memory.
+const char* findNeedle(const char* at, const char* end, std::string_view needle) {
+  const std::size_t n = needle.size();
+#if defined(__SSE2__)
+  constexpr std::size_t kLanes = 16;
+  const __m128i first = _mm_set1_epi8(needle.front());
+  const __m128i last = _mm_set1_epi8(needle.back());
+  for (; static_cast<std::size_t>(end - at) >= kLanes + n - 1; at += kLanes) {
+    const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + n - 1));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const char* candidate = at + __builtin_ctz(mask);
+      if (std::memcmp(candidate + 1, needle.data() + 1, n - 2) == 0) return candidate;
+    }
+  }
+#endif
+  if (static_cast<std::size_t>(end - at) < n) return nullptr;
+  return static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), needle.data(), n));
 }
 
 }  // namespace
@@ -481,9 +510,10 @@ int ProviderTable::nextNameContaining(int from, int to, std::string_view needle)
   std::size_t pos = names.at(r);
   const std::size_t end = names.at(static_cast<std::size_t>(to));
   while (pos + needle.size() <= end) {
-    const void* hit = memmem(bytes + pos, end - pos, needle.data(), needle.size());
+    const char* hit = needle.size() == 1 ? static_cast<const char*>(std::memchr(bytes + pos, needle[0], end - pos))
+                                         : findNeedle(bytes + pos, bytes + end, needle);
     if (hit == nullptr) break;
-    const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes);
+    const auto at = static_cast<std::size_t>(hit - bytes);
     while (names.at(r + 1) <= at) ++r;  // the row whose name holds the hit's first byte
     if (at + needle.size() <= names.at(r + 1)) return static_cast<int>(r);
     pos = at + 1;  // the hit ran on into the next names

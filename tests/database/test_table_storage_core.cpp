@@ -257,6 +257,25 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
   }
 }
 
+// Long names and needles longer than the few letters above: a needle is found at every
+// place in a name, and one that starts in a name and ends in the next is not.
+TEST(ProviderTableStorage, NameScanFindsLongNeedlesAnywhereInLongNames) {
+  const std::string filler(70, 'X');
+  for (std::size_t length : {2u, 3u, 15u, 16u, 17u, 33u}) {
+    const std::string needle = std::string(length - 1, 'N') + "E";
+    for (std::size_t place = 0; place + length <= filler.size(); ++place) {
+      ProviderTable table;
+      table.insertRow(0);
+      table.insertRow(0);
+      table.setField(0, kName, filler.substr(0, filler.size() - length / 2) + needle.substr(0, length / 2));
+      table.setField(1, kName, needle.substr(length / 2) + filler);
+      table.setField(2, kName, filler.substr(0, place) + needle + filler.substr(place + length));
+      ASSERT_EQ(table.nextNameContaining(0, 3, needle), 2) << length << " " << place;
+      ASSERT_EQ(table.nextNameContaining(0, 2, needle), 2) << length << " " << place;
+    }
+  }
+}
+
 // Texts read from the table stay valid while the table lives: the arena that holds
 // changed texts grows chunk by chunk and never moves one, and a row read from the file
 // keeps the file's bytes when it changes.
