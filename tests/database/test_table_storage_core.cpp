@@ -16,6 +16,22 @@
 namespace navilot {
 namespace {
 
+// The same insert and removal on the table and on the plain vector of rows it is checked
+// against; a table of one row keeps it, emptied.
+void insertRowInBoth(ProviderTable& table, std::vector<ProviderRow>& model, int at) {
+  table.insertRow(at);
+  model.insert(model.begin() + at, ProviderRow{});
+}
+
+void removeRowInBoth(ProviderTable& table, std::vector<ProviderRow>& model, int p) {
+  table.removeRow(p);
+  if (model.size() == 1) {
+    model[0] = ProviderRow{};
+  } else {
+    model.erase(model.begin() + p);
+  }
+}
+
 // The table keeps its rows in blocks and reuses the rows it gives back; whatever the
 // sequence of operations, it must hold exactly what a plain vector of rows holds, and
 // the name-order position must be the linear walk's.
@@ -41,12 +57,7 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
         }
         case 1: {
           const int p = pick(static_cast<std::size_t>(n));
-          table.removeRow(p);
-          if (n == 1) {
-            model[0] = ProviderRow{};
-          } else {
-            model.erase(model.begin() + p);
-          }
+          removeRowInBoth(table, model, p);
           break;
         }
         case 2: {
@@ -66,8 +77,7 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
         }
         default: {
           const int p = pick(static_cast<std::size_t>(n + 1));
-          table.insertRow(p);
-          model.insert(model.begin() + p, ProviderRow{});
+          insertRowInBoth(table, model, p);
           break;
         }
       }
@@ -184,17 +194,11 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
       switch (pick(7)) {
         case 0: {
           const int at = pick(static_cast<std::size_t>(n + 1));
-          table.insertRow(at);
-          model.insert(model.begin() + at, ProviderRow{});
+          insertRowInBoth(table, model, at);
           break;
         }
         case 1:
-          table.removeRow(p);
-          if (n == 1) {
-            model[0] = ProviderRow{};
-          } else {
-            model.erase(model.begin() + p);
-          }
+          removeRowInBoth(table, model, p);
           break;
         case 2: {  // a new name, of the same length or not
           const std::string text = name();
@@ -423,17 +427,11 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
         }
         case 1: {
           const int at = pick(static_cast<std::size_t>(n + 1));
-          table.insertRow(at);
-          model.insert(model.begin() + at, ProviderRow{});
+          insertRowInBoth(table, model, at);
           break;
         }
         case 2:
-          table.removeRow(p);
-          if (n == 1) {
-            model[0] = ProviderRow{};
-          } else {
-            model.erase(model.begin() + p);
-          }
+          removeRowInBoth(table, model, p);
           break;
         case 3: {
           ProviderRow row{};
