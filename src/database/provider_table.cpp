@@ -1,6 +1,7 @@
 #include "database/provider_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -410,12 +411,37 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
   row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
   rows_.push_back(row);
   followOrder();
-  followMark();
+  if (fileRowHoldsMark(fileField(row, kCategories))) marked_.push_back(rowCount() - 1);
 }
 
 void ProviderTable::followMark() {
   const int r = rowCount() - 1;
   if (holdsMark(field(r, kCategories))) marked_.push_back(r);
+}
+
+static_assert(std::endian::native == std::endian::little, "the mark test reads a word lowest byte first");
+
+bool ProviderTable::fileRowHoldsMark(std::string_view categories) const {
+  // Every row read asks this. Most categories fit in eight bytes, which are looked at
+  // at once: a byte's top bit is set where it equals the letter, exactly.
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  const auto at = static_cast<std::size_t>(categories.data() - file_.get());
+  if (categories.size() > kWord || at + kWord > fileSize_) return holdsMark(categories);
+  if (categories.size() < 2) return false;
+  std::uint64_t word;
+  std::memcpy(&word, categories.data(), kWord);
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+  auto equal = [&](char c) {
+    const std::uint64_t t = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((t & kLow) + kLow) | t | kLow);
+  };
+  // Bytes are read lowest first: byte i's letter pair starts where byte i is the
+  // first letter and byte i + 1 the second, within the field.
+  const std::uint64_t pairs = equal(kNewProviderLetters[0]) & (equal(kNewProviderLetters[1]) >> 8);
+  const std::uint64_t within =
+      categories.size() == kWord ? ~std::uint64_t{0} >> 8 : (std::uint64_t{1} << (8 * (categories.size() - 1))) - 1;
+  return (pairs & within) != 0;
 }
 
 void ProviderTable::categoriesChanged(int row) {

@@ -28,6 +28,7 @@ using ProviderRow = std::array<std::string, kFieldCount>;
 
 // The letters by which the import marks a provider in its categories field.
 inline constexpr std::string_view kNewProviderLetters = "NE";
+static_assert(kNewProviderLetters.size() == 2);
 
 class ProviderTable;
 
@@ -195,7 +196,15 @@ class ProviderTable {
   const FoldedNames& foldedNames() const;
   void nameChanged(int row);
 
-  static bool holdsMark(std::string_view categories) { return categories.find(kNewProviderLetters) != categories.npos; }
+  // Asked of every row read, so a plain loop over the few letters of the field rather
+  // than a search call.
+  static bool holdsMark(std::string_view categories) {
+    for (std::size_t i = 1; i < categories.size(); ++i) {
+      if (categories[i - 1] == kNewProviderLetters[0] && categories[i] == kNewProviderLetters[1]) return true;
+    }
+    return false;
+  }
+  bool fileRowHoldsMark(std::string_view categories) const;
   void categoriesChanged(int row);
   // The row just appended, among the marked rows when it holds the mark.
   void followMark();

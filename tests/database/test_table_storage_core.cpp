@@ -466,7 +466,9 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
 // marks need not look at every row; under every change it must name exactly the rows
 // whose categories hold the letters, as a scan of all rows finds them.
 TEST(ProviderTableStorage, TheMarkedRowsFollowEveryChange) {
-  const std::vector<std::string> categories = {"", "NE ", "ABNE ", "N", "E", "ANEB", "AB", "NENE "};
+  const std::vector<std::string> categories = {"",         "NE ",      "ABNE ",     "N",        "E",
+                                               "ANEB",     "AB",       "NENE ",     "ABNE",     "NE",
+                                               "ABCDEFNE", "ABCDEFGN", "ABCDEFGNE", "NEABCDEFG"};
   std::mt19937 random(31);
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   auto category = [&] { return categories[static_cast<std::size_t>(pick(categories.size()))]; };
