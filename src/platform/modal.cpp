@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QScreen>
 
+#include "platform/title_bar.h"
+
 namespace navilot {
 namespace {
 std::function<void(Form&)>& driver() {
@@ -17,6 +19,7 @@ std::function<void(Form&)>& driver() {
 Form::Form(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setSizeGripEnabled(false);
+  comesBackWhenMinimized(*this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -47,21 +48,43 @@ void writeMotifHints(QWidget& window) {
   xcb_flush(c);
 }
 
-class TitleBarKeeper : public QObject {
+// Brings a minimized window back at once, where it stood, keeping its other states.
+class MinimizeUndoer : public QObject {
  public:
-  explicit TitleBarKeeper(QWidget& window) : QObject(&window), window_(window) {}
+  explicit MinimizeUndoer(QWidget& window) : QObject(&window), window_(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &window_) return false;
-    if (event->type() == QEvent::Show) writeMotifHints(window_);
-    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
       const QPoint place = window_.pos();
-      window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-      window_.move(place);
+      // The state before minimizing, which some platforms drop from the minimized one.
+      const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      const Qt::WindowStates restored =
+          (window_.windowState() | (before & (Qt::WindowMaximized | Qt::WindowFullScreen))) & ~Qt::WindowMinimized;
+      if (restored & Qt::WindowMaximized) {
+        // Maximized anew, so that the window manager fits it to the screen with its frame.
+        window_.showMaximized();
+      } else {
+        window_.setWindowState(restored);
+        window_.move(place);
+      }
       window_.raise();
       window_.activateWindow();
     }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+class MotifHintsWriter : public QObject {
+ public:
+  explicit MotifHintsWriter(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) writeMotifHints(window_);
     return false;
   }
 
@@ -73,7 +96,9 @@ class TitleBarKeeper : public QObject {
 
 void withoutTitleBarButtons(QWidget& window) {
   window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  window.installEventFilter(new TitleBarKeeper(window));
+  window.installEventFilter(new MotifHintsWriter(window));
 }
+
+void comesBackWhenMinimized(QWidget& window) { window.installEventFilter(new MinimizeUndoer(window)); }
 
 }  // namespace navilot

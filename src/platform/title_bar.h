@@ -4,13 +4,16 @@
 // close button. Qt asks for that through the Motif hints with the functions alone,
 // which several window managers do not read for their buttons; the hints here carry the
 // decorations too. A window manager that still offers to minimize such a window
-// (openbox does) gets the window back at once: a minimized installer dialog would leave
-// a screen without a way back on a desktop without a taskbar.
+// (openbox does) gets it back at once, as every modal form does (`comesBackWhenMinimized`).
 
 #include <QWidget>
 
 namespace navilot {
 
 void withoutTitleBarButtons(QWidget& window);
+
+// A modal window that a window manager lets the user minimize anyway is brought back at
+// once: its owner waits for it, and a desktop without a taskbar offers no way back.
+void comesBackWhenMinimized(QWidget& window);
 
 }  // namespace navilot

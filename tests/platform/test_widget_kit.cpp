@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/code_page.h"
+#include "platform/modal.h"
 #include "platform/widget_kit.h"
 
 namespace navilot {
@@ -84,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Closing{"CloseBoxLeavesCancelled", CloseBox::LeavesOutcome, Ending::CloseBox, kit::kCancelled,
                             kit::kCancelled}),
     [](const testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+// A form that the window manager minimizes anyway comes back at once, and one shown
+// maximized stays maximized: the window that opened it waits for it, and a desktop
+// without a taskbar would offer no way back.
+TEST(FormWindow, ComesBackWhenMinimized) {
+  for (bool maximized : {false, true}) {
+    Form form;
+    form.resize(200, 100);
+    form.setShownMaximized(maximized);
+    if (maximized) form.setWindowState(Qt::WindowMaximized);
+    form.show();
+    ASSERT_EQ(form.isMaximized(), maximized);
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
+    EXPECT_FALSE(form.isMinimized()) << "maximized " << maximized;
+    EXPECT_TRUE(form.isVisible()) << "maximized " << maximized;
+    EXPECT_EQ(form.isMaximized(), maximized);
+  }
+}
 
 }  // namespace
 }  // namespace navilot
