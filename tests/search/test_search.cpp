@@ -68,16 +68,17 @@ std::vector<std::string> listedNames(TAOLForm& w) {
   return out;
 }
 
-// Counts the changes of enabled state of the widgets it watches.
-class EnabledChangeCounter : public QObject {
+// Counts the events of one type that the widgets it watches receive.
+class EventCounter : public QObject {
  public:
-  explicit EnabledChangeCounter(int& count) : count_(count) {}
+  EventCounter(QEvent::Type type, int& count) : type_(type), count_(count) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::EnabledChange) ++count_;
+    if (e->type() == type_) ++count_;
     return false;
   }
 
  private:
+  QEvent::Type type_;
   int& count_;
 };
 
@@ -238,19 +239,6 @@ TEST_F(SearchTest, DetailsFollowTheSelectedLine) {
   EXPECT_TRUE(w.detailLines().empty());
 }
 
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(int& count) : count_(count) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count_;
-    return false;
-  }
-
- private:
-  int& count_;
-};
-
 // Lets the window handle what a change posted: a list's layout, then the paint it asks for.
 void settle() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -269,7 +257,7 @@ TEST_F(SearchTest, ASearchEndingOnTheProviderShownLeavesTheDetailsAsDrawn) {
   settle();
   ASSERT_EQ(w.ListBox2->selectedItems().size(), 1);
   int paints = 0;
-  PaintCounter counter(paints);
+  EventCounter counter(QEvent::Paint, paints);
   w.ListBox2->viewport()->installEventFilter(&counter);
   QTest::keyClick(w.Edit1, 'f');
   settle();
@@ -360,7 +348,7 @@ TEST_F(SearchTest, AWalkThatLetsNoMessagesThroughLeavesTheToolbarAndMenusAlone) 
   TAOLForm& w = app.main();
   w.ComboBox1->setCurrentIndex(kCritName);
   int changes = 0;
-  EnabledChangeCounter counter(changes);
+  EventCounter counter(QEvent::EnabledChange, changes);
   for (QToolButton* b : w.SpeedPanel->findChildren<QToolButton*>()) b->installEventFilter(&counter);
   w.ListBox1->installEventFilter(&counter);
   for (QAction* a : w.findChildren<QAction*>()) QObject::connect(a, &QAction::changed, [&] { ++changes; });
