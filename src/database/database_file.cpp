@@ -5,6 +5,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,36 +37,113 @@ int fieldOfLine(std::string_view line) {
 
 // ---------------------------------------------------------------- reading
 
-// The first read is small, so that a file that fails early has read little; the rest
-// goes in large reads straight into the one buffer.
-constexpr std::size_t kFirstRead = 65536;
-constexpr std::size_t kLaterRead = std::size_t{4} << 20;
+// Runs work(0) to work(n - 1) at once, each on a thread of its own, the first on this
+// one, and rethrows the first exception any of them threw once all have ended.
+void runInParallel(unsigned n, const std::function<void(unsigned)>& work) {
+  if (n == 0) return;
+  std::vector<std::exception_ptr> failures(n);
+  auto run = [&](unsigned i) {
+    try {
+      work(i);
+    } catch (...) {
+      failures[i] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(n);
+  for (unsigned i = 1; i < n; ++i) {
+    try {
+      threads.emplace_back(run, i);
+    } catch (const std::system_error&) {
+      run(i);  // a process that may start no more threads still gets the work done
+    }
+  }
+  run(0);
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 
 struct FileBytes {
-  std::unique_ptr<char[]> bytes;
+  FileBuffer bytes;
   std::size_t size = 0;
 };
 
+// One read of the parallel way: the bytes it got, or the errno it failed with.
+struct Piece {
+  std::size_t begin = 0;
+  std::size_t length = 0;
+  std::size_t got = 0;
+  int error = 0;
+};
+
+// The reads the serial way would make of a file of `size` bytes, made on several threads
+// at once, each into its place in the one buffer: so that the kernel's copying and
+// faulting in of fresh pages is spread. The fault seam is asked for each read in file
+// order before any is made, and reads from the first one it fails on are not made.
+// `file.size` ends after the last read in file order that got all its bytes; a read
+// error before it is thrown, and a read that got fewer bytes (the file shrank) leaves
+// the rest to the serial way.
+void readInParallel(int fd, std::size_t size, const ReadPlan& plan, FileBytes& file) {
+  std::vector<Piece> pieces;
+  for (std::size_t at = 0, chunk = plan.firstRead; at < size; at += chunk, chunk = plan.laterRead) {
+    pieces.push_back({at, std::min(chunk, size - at)});
+  }
+  int seamError = 0;
+  std::size_t readable = pieces.size();
+  for (std::size_t i = 0; i < pieces.size() && seamError == 0; ++i) {
+    if ((seamError = faults::check(faults::Step::Read)) != 0) readable = i;
+  }
+  const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(plan.threads, readable));
+  runInParallel(threads, [&](unsigned t) {
+    // Thread t reads a run of pieces of its own, and stops at the first that falls short.
+    for (std::size_t i = readable * t / threads; i < readable * (t + 1) / threads; ++i) {
+      Piece& piece = pieces[i];
+      ssize_t n;
+      do {
+        n = ::pread(fd, file.bytes.get() + piece.begin, piece.length, static_cast<off_t>(piece.begin));
+      } while (n < 0 && errno == EINTR);
+      if (n < 0) piece.error = errno;
+      piece.got = n < 0 ? 0 : static_cast<std::size_t>(n);
+      if (piece.got < piece.length) return;
+    }
+  });
+  for (std::size_t i = 0; i < readable; ++i) {
+    if (pieces[i].error != 0) throw IoError(dosCodeFromErrno(pieces[i].error));
+    file.size += pieces[i].got;
+    if (pieces[i].got < pieces[i].length) return;
+  }
+  if (seamError != 0) throw IoError(dosCodeFromErrno(seamError));
+}
+
 // Reads the whole file into one buffer. On a read error `bytes` keeps what was read
-// and the error is thrown.
-void readAll(int fd, FileBytes& file) {
+// and the error is thrown. The first read is small, so that a file that fails early
+// has read little; the rest goes in large reads straight into the one buffer.
+void readAll(int fd, const ReadPlan& plan, FileBytes& file) {
   struct stat st {};
+  const std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   // One byte more than the file holds, so that the read that finds its end needs no
   // larger buffer.
-  std::size_t room = (::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0) + 1;
-  file.bytes = std::make_unique_for_overwrite<char[]>(room);
-  for (std::size_t chunk = kFirstRead;; chunk = kLaterRead) {
+  std::size_t room = size + 1;
+  file.bytes = allocateFileBuffer(room);
+  std::size_t chunk = plan.firstRead;
+  if (plan.threads > 1 && size >= plan.parallelFrom) {
+    readInParallel(fd, size, plan, file);
+    chunk = plan.laterRead;
+  }
+  for (;; chunk = plan.laterRead) {
     if (int err = faults::check(faults::Step::Read)) throw IoError(dosCodeFromErrno(err));
     if (file.size == room) {
       // The file grew since it was looked at: more room, before any view is taken.
-      room = std::max(room * 2, kFirstRead);
-      auto larger = std::make_unique_for_overwrite<char[]>(room);
+      room = std::max(room * 2, plan.firstRead);
+      FileBuffer larger = allocateFileBuffer(room);
       std::memcpy(larger.get(), file.bytes.get(), file.size);
       file.bytes = std::move(larger);
     }
     ssize_t n;
     do {
-      n = ::read(fd, file.bytes.get() + file.size, std::min(chunk, room - file.size));
+      n = ::pread(fd, file.bytes.get() + file.size, std::min(chunk, room - file.size), static_cast<off_t>(file.size));
     } while (n < 0 && errno == EINTR);
     if (n < 0) throw IoError(dosCodeFromErrno(errno));
     if (n == 0) return;
@@ -238,6 +318,13 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
 
 }  // namespace
 
+unsigned defaultReadThreads() {
+  // A few threads spread the kernel's copying and page faults; more would only wait
+  // on the memory.
+  constexpr unsigned kMostThreads = 4;
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+}
+
 int fieldOfKey(std::string_view key) {
   if (key.size() != 2 || key[1] != ':') return -1;
   switch (key[0]) {
@@ -261,7 +348,8 @@ int fieldOfKey(std::string_view key) {
 }
 
 void readDatabase(const std::string& path, ProviderTable& table,
-                  const std::function<void(const std::string&)>& onProfileField, bool* opened, bool* headerMissing) {
+                  const std::function<void(const std::string&)>& onProfileField, bool* opened, bool* headerMissing,
+                  const ReadPlan& plan) {
   if (opened) *opened = false;
   if (headerMissing) *headerMissing = false;
   // Whatever happens, the table ends up holding the complete records read (and at
@@ -277,7 +365,7 @@ void readDatabase(const std::string& path, ProviderTable& table,
   FileBytes file;
   std::exception_ptr failure;
   try {
-    readAll(fd, file);
+    readAll(fd, plan, file);
   } catch (const IoError&) {
     failure = std::current_exception();
   }

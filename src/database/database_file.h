@@ -6,6 +6,7 @@
 // writer writes exactly that layout, so a file the program wrote reads back and writes
 // again byte for byte.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,18 @@ inline constexpr const char* kDatabaseHeader = "[AOL-DATEN]";
 // The field a two-character line key stands for (the key already folded), or -1.
 int fieldOfKey(std::string_view key);
 
+// How the reader takes a file in: one read of `firstRead` bytes, then reads of
+// `laterRead` bytes; a file of at least `parallelFrom` bytes is read on `threads`
+// threads at once (1: all on the calling thread). The defaults suit the machine; tests
+// make them small, so that small files go the way of large ones.
+unsigned defaultReadThreads();
+struct ReadPlan {
+  std::size_t firstRead = std::size_t{64} << 10;
+  std::size_t laterRead = std::size_t{4} << 20;
+  std::size_t parallelFrom = std::size_t{4} << 20;
+  unsigned threads = defaultReadThreads();
+};
+
 // Reads the file into `table`. For every non-empty profile field read, `onProfileField`
 // gets its text (a second "P:" line in one record is handed over again). Throws
 // IoError when the file cannot be opened or read; the table then holds the records
@@ -27,7 +40,7 @@ int fieldOfKey(std::string_view key);
 // but no header line: it then reads as one empty row, although it is not empty.
 void readDatabase(const std::string& path, ProviderTable& table,
                   const std::function<void(const std::string&)>& onProfileField, bool* opened = nullptr,
-                  bool* headerMissing = nullptr);
+                  bool* headerMissing = nullptr, const ReadPlan& plan = ReadPlan{});
 
 // Writes every row whose name or keywords are non-empty, replacing the file atomically.
 // Throws IoError; the old file then stays as it was.

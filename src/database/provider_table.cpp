@@ -353,7 +353,7 @@ void ProviderTable::assign(std::vector<ProviderRow> rows) {
   finishFilling();
 }
 
-void ProviderTable::startFilling(std::unique_ptr<char[]> bytes, std::size_t size) {
+void ProviderTable::startFilling(FileBuffer bytes, std::size_t size) {
   clearStorage();
   file_ = std::move(bytes);
   fileSize_ = file_ ? size : 0;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/file_buffer.h"
+
 namespace navilot {
 
 enum ProviderField : int {
@@ -105,7 +107,7 @@ class ProviderTable {
   // (the only time it has no row) and takes over the file's bytes, which the rows
   // appended then may point into; `finishFilling` gives back the one empty row when
   // none was appended and works out whether the rows stand in name order.
-  void startFilling(std::unique_ptr<char[]> bytes = nullptr, std::size_t size = 0);
+  void startFilling(FileBuffer bytes = nullptr, std::size_t size = 0);
   std::string_view fileBytes() const { return {file_.get(), fileSize_}; }
   // A row of the texts given (views into the file's bytes are kept as views, other
   // texts are copied; each is cut to 255 bytes).
@@ -217,7 +219,7 @@ class ProviderTable {
   std::vector<int> marked_;
   std::vector<Loose> loose_;
   std::vector<std::uint32_t> spareLoose_;
-  std::unique_ptr<char[]> file_;
+  FileBuffer file_;
   std::size_t fileSize_ = 0;
   mutable Arena arena_;
   // The texts of result positions read so far, by position, made in the arena.

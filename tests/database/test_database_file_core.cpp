@@ -162,6 +162,117 @@ TEST(DatabaseFile, ReadErrorMidwayKeepsTheRecordsReadSoFar) {
   EXPECT_EQ(t.field(0, kName), "Name0");
 }
 
+// What a read leaves: every row's fields and written form, the marked rows, whether the
+// order is known, the profile fields handed over, the header flag and the error code.
+struct ReadResult {
+  std::vector<ProviderRow> rows;
+  std::vector<std::string> written;
+  std::vector<int> marked;
+  bool ordered = false;
+  std::vector<std::string> profiles;
+  bool headerMissing = false;
+  int error = 0;
+  bool operator==(const ReadResult&) const = default;
+};
+
+ReadResult readWith(const std::string& path, const ReadPlan& plan) {
+  ReadResult r;
+  ProviderTable t;
+  try {
+    readDatabase(
+        path, t, [&](const std::string& p) { r.profiles.push_back(p); }, nullptr, &r.headerMissing, plan);
+  } catch (const IoError& e) {
+    r.error = e.code();
+  }
+  for (int row = 0; row < t.rowCount(); ++row) {
+    r.rows.push_back(t.row(row));
+    r.written.emplace_back(t.writtenForm(row));
+  }
+  r.marked = t.markedRows();
+  r.ordered = t.knownInNameOrder();
+  return r;
+}
+
+// Files of every kind a reader meets, each long enough to be cut in several places.
+std::vector<std::pair<const char*, std::string>> filesOfEveryKind() {
+  std::string written = crlf({"[AOL-DATEN]"});
+  std::string mixed = crlf({"junk", "", "[AOL-DATEN]"});
+  std::string unordered = crlf({"[AOL-DATEN]"});
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(100 + i);
+    written +=
+        providerRecord("Name" + n, "K" + n, i % 7 == 0 ? "CO NE " : "GE", "D", "Info", "", i % 3 ? "" : "STANDARD ");
+    unordered += providerRecord((i % 5 == 0 ? "zz" : "a") + n, "K");
+    switch (i % 6) {
+      case 0:  // written with LF alone
+        mixed += "N:Lf" + n + "\nA:K\nB:NE\nS:D\nI:\nG:\nP:AUTO \n\n";
+        break;
+      case 1:  // keys in any case and order, a second profile line, a lone CR in a line
+        mixed += "a:K\r\nn:Low" + n + "\r\nP:REISE \r\nI:x\ry\r\nP:AUTO \r\n\r\n";
+        break;
+      case 2:  // blank lines of both ends in a row: empty rows
+        mixed += "\r\n\n\r\n";
+        break;
+      case 3:  // a line too long to keep, and a record ended by a line that holds only a CR before CR LF
+        mixed += "N:" + std::string(300, 'l') + "\r\nA:K\r\n\r\r\n\r\n";
+        break;
+      case 4:  // the empty line's CR LF follows a line end that is a lone LF
+        mixed += providerRecord("Crlf" + n, "K", "", "", "", "", "STANDARD ") + "N:x\n\r\n";
+        break;
+      default:
+        mixed += providerRecord("Plain" + n, "K");
+    }
+  }
+  return {{"written", written},
+          {"written_cut_short", written.substr(0, written.size() - 5)},
+          {"mixed_line_ends_and_forms", mixed},
+          {"mixed_without_last_line_end", mixed + "N:last"},
+          {"out_of_name_order", unordered},
+          {"no_header", written.substr(std::string("[AOL-DATEN]\r\n").size())},
+          {"header_only", crlf({"[AOL-DATEN]"})},
+          {"header_without_line_end", "x\n[AOL-DATEN]"}};
+}
+
+// Read on several threads in small reads and parts, a file gives exactly what the one
+// thread gives, whatever the number of threads and the size of the reads.
+TEST(DatabaseFile, ParallelReadGivesTheSerialResult) {
+  test::ProgramDir dir;
+  for (const auto& [name, bytes] : filesOfEveryKind()) {
+    dir.write("AOLLISTE.TXT", bytes);
+    const ReadResult serial = readWith(dir.path() + "AOLLISTE.TXT", ReadPlan{.threads = 1});
+    for (const unsigned threads : {2u, 3u, 7u}) {
+      for (const std::size_t read : {std::size_t{1}, std::size_t{97}, std::size_t{4096}}) {
+        const ReadPlan plan{.firstRead = read, .laterRead = read + 3, .parallelFrom = 1, .threads = threads};
+        EXPECT_EQ(readWith(dir.path() + "AOLLISTE.TXT", plan), serial)
+            << name << ", " << threads << " threads, reads of " << read;
+      }
+    }
+  }
+}
+
+// A read that fails part way keeps, on several threads as on one, the records of the
+// bytes read before it; the fault seam counts the same reads either way.
+TEST(DatabaseFile, ParallelReadErrorKeepsWhatTheSerialReadKeeps) {
+  test::ProgramDir dir;
+  const std::string bytes = filesOfEveryKind()[2].second;
+  dir.write("AOLLISTE.TXT", bytes);
+  const ReadPlan serialPlan{.firstRead = 500, .laterRead = 700, .threads = 1};
+  ReadPlan parallelPlan = serialPlan;
+  parallelPlan.parallelFrom = 1;
+  parallelPlan.threads = 3;
+  // The first read, the later ones, and the read that finds the end.
+  const int reads = static_cast<int>(1 + (bytes.size() - 500 + 699) / 700 + 1);
+  for (int nth = 1; nth <= reads + 1; ++nth) {
+    faults::arm(faults::Step::Read, nth, EIO);
+    const ReadResult serial = readWith(dir.path() + "AOLLISTE.TXT", serialPlan);
+    faults::arm(faults::Step::Read, nth, EIO);
+    const ReadResult parallel = readWith(dir.path() + "AOLLISTE.TXT", parallelPlan);
+    faults::reset();
+    EXPECT_EQ(serial.error, nth <= reads ? kDosOtherIo : 0) << nth;
+    EXPECT_EQ(parallel, serial) << "read " << nth << " fails";
+  }
+}
+
 TEST(ProviderTable, NameOrderPosition) {
   ProviderTable t;
   t.setRowCount(3);
