@@ -409,6 +409,7 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
     return;
   }
   row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
+  if (row.kind() == kFileCrLf && endsAsWritten(row)) row.high |= kWrittenBit;
   rows_.push_back(row);
   followOrder();
   if (fileRowHoldsMark(fileField(row, kCategories))) marked_.push_back(rowCount() - 1);
@@ -461,16 +462,11 @@ void ProviderTable::finishFilling() {
   folded_.valid = false;
 }
 
-std::string_view ProviderTable::writtenForm(int r) const {
-  const Row& row = rows_[static_cast<std::size_t>(r)];
-  if (row.kind() != kFileCrLf) return {};
-  std::size_t end = row.offset();
-  for (std::uint8_t length : row.length) end += 2 + length + 2;
+bool ProviderTable::endsAsWritten(const Row& row) const {
   // The last line's end and the empty line.
   constexpr std::string_view kEnding = "\r\n\r\n";
-  end -= 2;
-  if (end + kEnding.size() > fileSize_ || std::string_view(file_.get() + end, kEnding.size()) != kEnding) return {};
-  return {file_.get() + row.offset(), end + kEnding.size() - row.offset()};
+  const std::size_t end = row.offset() + recordSize(row);
+  return end <= fileSize_ && std::string_view(file_.get() + end - kEnding.size(), kEnding.size()) == kEnding;
 }
 
 void ProviderTable::clearResultPositions(int from, int to) {

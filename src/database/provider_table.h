@@ -122,8 +122,13 @@ class ProviderTable {
   // The bytes that the database file's writer writes for row r (its seven lines and
   // the empty line) when they stand exactly so, unchanged, in the file's bytes; else
   // an empty text. Rows written by the program and never changed are written back
-  // with one copy of their bytes.
-  std::string_view writtenForm(int r) const;
+  // with one copy of their bytes. Whether a row stands so is known from when it was
+  // read, so a save looks at the rows alone, not at the file's bytes.
+  std::string_view writtenForm(int r) const {
+    const Row& row = rows_[static_cast<std::size_t>(r)];
+    if ((row.high & ~kOffsetHighMask) != (kFileCrLf << kKindShift | kWrittenBit)) return {};
+    return {file_.get() + row.offset(), recordSize(row)};
+  }
 
   // The rows whose categories field holds the import's mark letters, in row order. Kept
   // in step with every change, so that removing the marks looks at those rows only.
@@ -144,21 +149,32 @@ class ProviderTable {
   // each point anywhere (the file's bytes or the arena).
   enum Kind : std::uint8_t { kEmptyRow = 0, kFileCrLf = 1, kFileLf = 2, kLooseRow = 3 };
   static constexpr int kKindShift = 6;
-  static constexpr std::size_t kLargestOffset = (std::size_t{1} << 38) - 1;
+  // A file row of CR LF lines whose record ends with the empty line as well stands as
+  // the writer writes it.
+  static constexpr std::uint8_t kWrittenBit = 1u << 5;
+  static constexpr std::uint8_t kOffsetHighMask = kWrittenBit - 1;
+  static constexpr std::size_t kLargestOffset = ((std::size_t{kOffsetHighMask} + 1) << 32) - 1;
   struct Row {
     std::uint32_t low = 0;  // file rows: offset bits 0-31; loose rows: index in loose_
-    std::uint8_t high = 0;  // the kind in the top two bits, offset bits 32-37
+    std::uint8_t high = 0;  // the kind in the top two bits, the written bit, offset bits 32-36
     std::uint8_t length[kFileFields] = {};
     std::int32_t result = kNoResult;
     Kind kind() const { return static_cast<Kind>(high >> kKindShift); }
-    std::size_t offset() const { return (std::size_t{high} & 0x3Fu) << 32 | low; }
+    std::size_t offset() const { return (std::size_t{high} & kOffsetHighMask) << 32 | low; }
   };
   static_assert(sizeof(Row) == 16);
+  // The bytes of a file row of CR LF lines: its seven lines and the empty line.
+  static std::size_t recordSize(const Row& row) {
+    std::size_t size = 2;
+    for (const std::uint8_t length : row.length) size += 2 + length + 2;
+    return size;
+  }
   struct Loose {
     const char* text[kFieldCount];
     std::uint8_t length[kFieldCount];
   };
   std::string_view fileField(const Row& row, int f) const;
+  bool endsAsWritten(const Row& row) const;
   std::string_view looseField(const Row& row, int f) const;
   std::string_view resultText(const Row& row) const;
   // Makes row r loose (its fields kept), so that a field can point anywhere.

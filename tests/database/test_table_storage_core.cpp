@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -459,6 +460,97 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
     readDatabase(dir.path() + "AOLLISTE.TXT", again, nullptr);
     writeDatabase(dir.path() + "AOLLISTE.TXT", again);
     ASSERT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << run;
+  }
+}
+
+// The save writes rows that stand unchanged in the file's bytes, one after the other,
+// as one run of those bytes. Each case ends a file of such rows in its own way and
+// changes the table where a run would begin, end or break; the file written must be
+// exactly what writing every row line by line gives.
+struct SavedRunCase {
+  const char* name;
+  const char* lastRecordEnd;  // what follows the last record's profile line
+  std::function<void(ProviderTable&, std::vector<ProviderRow>&)> change;
+};
+
+void setFieldInBoth(ProviderTable& table, std::vector<ProviderRow>& model, int r, int f, const std::string& text) {
+  table.setField(r, f, text);
+  model[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)] = text;
+}
+
+TEST(ProviderTableStorage, UnchangedRowsAreWrittenFromTheFileAndEveryOtherRowLineByLine) {
+  const std::vector<SavedRunCase> cases = {
+      {"unchanged", "\r\n\r\n", [](ProviderTable&, std::vector<ProviderRow>&) {}},
+      {"the last empty line missing", "\r\n", [](ProviderTable&, std::vector<ProviderRow>&) {}},
+      {"the last line ended by LF alone", "\n\r\n", [](ProviderTable&, std::vector<ProviderRow>&) {}},
+      {"the empty line ended by LF alone", "\r\n\n", [](ProviderTable&, std::vector<ProviderRow>&) {}},
+      {"a field changed in the middle", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) { setFieldInBoth(t, m, 2, kInfo, "neu"); }},
+      {"a field given the text it holds", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) { setFieldInBoth(t, m, 2, kName, "Cecilia"); }},
+      {"the first and the last row changed", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) {
+         setFieldInBoth(t, m, 0, kProfile, "STANDARD ");
+         setFieldInBoth(t, m, 4, kKeywords, "E2;E3");
+       }},
+      {"a row removed from the middle", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) { removeRowInBoth(t, m, 2); }},
+      {"the first and the last row removed", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) {
+         removeRowInBoth(t, m, 4);
+         removeRowInBoth(t, m, 0);
+       }},
+      {"two rows swapped", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) {
+         const ProviderRow second = t.row(1);
+         const ProviderRow third = t.row(2);
+         for (int f = kName; f < kFieldCount; ++f) {
+           setFieldInBoth(t, m, 1, f, third[static_cast<std::size_t>(f)]);
+           setFieldInBoth(t, m, 2, f, second[static_cast<std::size_t>(f)]);
+         }
+       }},
+      {"an empty row inserted, which is not written", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) { insertRowInBoth(t, m, 3); }},
+      {"a row without name and keywords in the middle", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) {
+         setFieldInBoth(t, m, 2, kName, "");
+         setFieldInBoth(t, m, 2, kKeywords, "");
+       }},
+      {"rows added by an import", "\r\n\r\n",
+       [](ProviderTable& t, std::vector<ProviderRow>& m) {
+         ProviderRow first{};
+         first[kName] = "Aaron";
+         first[kKeywords] = "AA";
+         ProviderRow middle{};
+         middle[kName] = "Bz";
+         middle[kCategories] = "CONE";
+         ProviderRow last{};
+         last[kName] = "Zora";
+         t.insertInNameOrder({first, middle, last});
+         m.insert(m.begin() + 2, middle);
+         m.insert(m.begin(), first);
+         m.push_back(last);
+       }},
+  };
+  const std::vector<std::string> names = {"Anna", "Bert", "Cecilia", "Dora", "Emil"};
+  test::ProgramDir dir;
+  for (const SavedRunCase& c : cases) {
+    std::string file = test::crlf({"[AOL-DATEN]"});
+    for (const std::string& name : names) {
+      file += test::providerRecord(name, name.substr(0, 1) + "1", "CO", "D", "Info " + name, "", "");
+    }
+    // The last record's profile line and empty line, ended as the case says.
+    file.resize(file.size() - 4);
+    file += c.lastRecordEnd;
+    dir.write("AOLLISTE.TXT", file);
+    ProviderTable table;
+    readDatabase(dir.path() + "AOLLISTE.TXT", table, nullptr);
+    std::vector<ProviderRow> model;
+    for (int r = 0; r < table.rowCount(); ++r) model.push_back(table.row(r));
+    ASSERT_EQ(model.size(), names.size()) << c.name;
+    c.change(table, model);
+    writeDatabase(dir.path() + "AOLLISTE.TXT", table);
+    EXPECT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << c.name;
   }
 }
 
