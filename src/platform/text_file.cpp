@@ -451,12 +451,25 @@ void ReplacementFile::copyInPlace() {
 
 // ---- AtomicFileWriter ----
 
+void AtomicFileWriter::put(std::string_view bytes) {
+  writeAll(file_.fd(), bytes);
+  written_ += bytes.size();
+  if (written_ - handedOn_ < kWritebackStretch) return;
+  // The disk starts on what is written while the rest is still being written, so the
+  // flush of commit waits for the last stretch only. A head start and nothing more:
+  // its failure is no error of the save, the flush still waits for every byte and
+  // reports what went wrong.
+  ::sync_file_range(file_.fd(), static_cast<off_t>(handedOn_), static_cast<off_t>(written_ - handedOn_),
+                    SYNC_FILE_RANGE_WRITE);
+  handedOn_ = written_;
+}
+
 void AtomicFileWriter::write(std::string_view bytes) {
   // The file goes out in blocks of the buffer's size; a long run of bytes is written
   // from where it stands, block by block, without a copy.
   while (!bytes.empty()) {
     if (buffer_.empty() && bytes.size() >= kBuffer) {
-      writeAll(file_.fd(), bytes.substr(0, kBuffer));
+      put(bytes.substr(0, kBuffer));
       bytes.remove_prefix(kBuffer);
       continue;
     }
@@ -464,13 +477,13 @@ void AtomicFileWriter::write(std::string_view bytes) {
     buffer_.append(bytes.substr(0, take));
     bytes.remove_prefix(take);
     if (buffer_.size() < kBuffer) return;
-    writeAll(file_.fd(), buffer_);
+    put(buffer_);
     buffer_.clear();
   }
 }
 
 void AtomicFileWriter::commit() {
-  writeAll(file_.fd(), buffer_);
+  put(buffer_);
   buffer_.clear();
   file_.commit();
 }

@@ -4,6 +4,7 @@
 // bytes a line, the rest skipped; CR LF and a lone LF end a line), written whole with
 // CR LF and put in place atomically, so a failed save never destroys the old file.
 
+#include <cstdint>
 #include <cstdio>
 #include <sys/types.h>
 #include <stdexcept>
@@ -160,8 +161,14 @@ class AtomicFileWriter {
 
  private:
   static constexpr std::size_t kBuffer = 65536;
+  // How much is written before the disk is asked to start on it.
+  static constexpr std::uint64_t kWritebackStretch = std::uint64_t{4} << 20;
+  void put(std::string_view bytes);
+
   ReplacementFile file_;
   std::string buffer_;
+  std::uint64_t written_ = 0;
+  std::uint64_t handedOn_ = 0;
 };
 
 // A scratch file of the program's own (the viewer's QXTEMP.TXT): whatever stands under

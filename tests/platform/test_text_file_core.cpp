@@ -157,6 +157,38 @@ TEST_F(AtomicWriterTest, SecondWriteOfALargeFileCanFail) {
   EXPECT_EQ(dir.files().size(), 1u);
 }
 
+// A file of many megabytes goes to the disk while it is still being written; it is
+// still whole when it is put in place, and a write that fails late, after the disk
+// started on the first stretches, still leaves the old file as it was.
+TEST_F(AtomicWriterTest, AFileOfManyMegabytesIsPutInPlaceWholeOrNotAtAll) {
+  const std::string block(3'000'000, 'b');
+  std::string expected;
+  auto writeLarge = [&] {
+    expected.clear();
+    AtomicFileWriter out(target());
+    for (int part = 0; part < 3; ++part) {
+      for (int i = 0; i < 20000; ++i) {
+        const std::string line = "line " + std::to_string(part) + " " + std::to_string(i);
+        out.writeLine(line);
+        expected += line + "\r\n";
+      }
+      out.write(block);
+      expected += block;
+    }
+    out.commit();
+  };
+  dir.write("OUT.TXT", "old\r\n");
+  constexpr int kLateWrite = 120;  // past the first 7 MB
+  faults::arm(faults::Step::Write, kLateWrite, ENOSPC);
+  EXPECT_THROW(writeLarge(), IoError);
+  EXPECT_EQ(dir.read("OUT.TXT"), "old\r\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+  faults::reset();
+  writeLarge();
+  EXPECT_EQ(dir.read("OUT.TXT"), expected);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+}
+
 TEST(Readers, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
   test::ProgramDir dir;
   ASSERT_EQ(::mkdir((dir.path() + "DIR").c_str(), 0755), 0);
