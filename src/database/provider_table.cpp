@@ -224,6 +224,44 @@ int ProviderTable::nameOrderPosition(std::string_view name) const {
   return rowCount();
 }
 
+std::vector<int> ProviderTable::nameOrderPositions(const std::vector<std::string_view>& names) const {
+  std::vector<int> low(names.size(), 0);
+  if (!knownInNameOrder()) {
+    for (std::size_t q = 0; q < names.size(); ++q) low[q] = nameOrderPosition(names[q]);
+    return low;
+  }
+  // The binary searches of nameOrderPosition, run side by side a step at a time: each
+  // step first asks for every search's middle row, then for its name, and compares
+  // only then. On a large table every step of a lone search waits twice for memory;
+  // here the waits of a batch of searches overlap.
+  constexpr std::size_t kBatch = 64;
+  std::vector<int> high(names.size(), rowCount());
+  auto middle = [&](std::size_t q) { return low[q] + (high[q] - low[q]) / 2; };
+  for (std::size_t first = 0; first < names.size(); first += kBatch) {
+    const std::size_t last = std::min(names.size(), first + kBatch);
+    for (bool searching = true; searching;) {
+      searching = false;
+      for (std::size_t q = first; q < last; ++q) {
+        if (low[q] < high[q]) __builtin_prefetch(&rows_[static_cast<std::size_t>(middle(q))]);
+      }
+      for (std::size_t q = first; q < last; ++q) {
+        if (low[q] < high[q]) __builtin_prefetch(field(middle(q), kName).data());
+      }
+      for (std::size_t q = first; q < last; ++q) {
+        if (low[q] >= high[q]) continue;
+        const int mid = middle(q);
+        if (compareNames(field(mid, kName), names[q]) < 0) {
+          low[q] = mid + 1;
+        } else {
+          high[q] = mid;
+        }
+        searching = searching || low[q] < high[q];
+      }
+    }
+  }
+  return low;
+}
+
 void ProviderTable::prefetchAhead(int r, int f) const {
   // Rows and the file's bytes are read in order and fetched ahead by the processor
   // itself; loose rows and the arena's texts lie elsewhere.
@@ -283,14 +321,18 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
     int place;
     std::size_t index;
   };
-  std::vector<Arrival> order;
-  order.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::string& text : rows[i]) {
+  std::vector<std::string_view> names;
+  names.reserve(rows.size());
+  for (ProviderRow& row : rows) {
+    for (std::string& text : row) {
       if (text.size() > kMaxText) text.resize(kMaxText);
     }
-    order.push_back({nameOrderPosition(rows[i][kName]), i});
+    names.emplace_back(row[kName]);
   }
+  const std::vector<int> places = nameOrderPositions(names);
+  std::vector<Arrival> order;
+  order.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order.push_back({places[i], i});
   std::sort(order.begin(), order.end(), [&rows](const Arrival& a, const Arrival& b) {
     if (a.place != b.place) return a.place < b.place;
     const int c = compareNames(rows[a.index][kName], rows[b.index][kName]);

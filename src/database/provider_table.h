@@ -84,6 +84,9 @@ class ProviderTable {
   // The first row whose name compares greater than or equal to `name`, or the row count
   // when every name compares less.
   int nameOrderPosition(std::string_view name) const;
+  // The name-order position of each of `names`, found for many names at once faster
+  // than one by one.
+  std::vector<int> nameOrderPositions(const std::vector<std::string_view>& names) const;
   // A walk over the rows that is at row r and reads the name, the keywords and field f
   // of every row asks for the rows ahead to be fetched into the cache, so that on a
   // large table it waits less for memory. Only a hint: it changes nothing.

@@ -99,6 +99,37 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
   }
 }
 
+// The positions of many names at once, sought side by side in batches, are each the
+// linear walk's, in tables in name order and out of it, ties and case included.
+TEST(ProviderTableStorage, PositionsOfManyNamesAreEachTheLinearWalks) {
+  std::mt19937 random(5);
+  auto name = [&] {
+    std::string text;
+    for (std::size_t i = random() % 4; i > 0; --i) text += "aAbB"[random() % 4];
+    return text;
+  };
+  for (const bool sorted : {true, false}) {
+    std::vector<ProviderRow> rows(300);
+    for (ProviderRow& row : rows) row[kName] = name();
+    if (sorted) {
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const ProviderRow& a, const ProviderRow& b) { return compareNames(a[kName], b[kName]) < 0; });
+    }
+    ProviderTable table;
+    table.assign(rows);
+    ASSERT_EQ(table.knownInNameOrder(), sorted);
+    std::vector<std::string> probes(200);
+    for (std::string& probe : probes) probe = name();
+    const std::vector<int> positions = table.nameOrderPositions({probes.begin(), probes.end()});
+    ASSERT_EQ(positions.size(), probes.size());
+    for (std::size_t q = 0; q < probes.size(); ++q) {
+      const auto linear = std::find_if(
+          rows.begin(), rows.end(), [&](const ProviderRow& row) { return compareNames(row[kName], probes[q]) >= 0; });
+      EXPECT_EQ(positions[q], linear - rows.begin()) << sorted << " " << probes[q];
+    }
+  }
+}
+
 // A table filled row by row, as the reader fills it, knows its order like one assigned.
 TEST(ProviderTableStorage, FillingWorksOutTheNameOrder) {
   for (const auto& names : std::vector<std::vector<std::string>>{{}, {"A", "b", "C"}, {"B", "a"}}) {
