@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,6 +50,26 @@ const char* findNeedle(const char* at, const char* end, std::string_view needle)
 #endif
   if (static_cast<std::size_t>(end - at) < n) return nullptr;
   return static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), needle.data(), n));
+}
+
+// Moves [first, last) up by `by` elements, the last one first. With `streaming` the
+// moved bytes go straight to memory: a move larger than the caches ends there anyway,
+// and through the caches every line written would first be fetched from memory.
+template <typename T>
+void moveUp(T* first, T* last, std::size_t by, bool streaming) {
+  static_assert(sizeof(T) == 16 && std::is_trivially_copyable_v<T>);
+#if defined(__SSE2__)
+  constexpr std::uintptr_t kAligned = 16;
+  if (streaming && reinterpret_cast<std::uintptr_t>(first) % kAligned == 0) {
+    for (T* from = last; from != first;) {
+      --from;
+      _mm_stream_si128(reinterpret_cast<__m128i*>(from + by), _mm_load_si128(reinterpret_cast<const __m128i*>(from)));
+    }
+    _mm_sfence();
+    return;
+  }
+#endif
+  std::move_backward(first, last, last + by);
 }
 
 }  // namespace
@@ -343,13 +364,13 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
   // it, and the old rows between its place and the next new row's move up by i + 1.
   const std::size_t n = rows_.size();
   const std::size_t k = order.size();
+  constexpr std::size_t kCachedMove = std::size_t{8} << 20;
+  const bool streaming = (n - static_cast<std::size_t>(order.front().place)) * sizeof(Row) > kCachedMove;
   rows_.resize(n + k);
   std::size_t end = n;
   for (std::size_t i = k; i-- > 0;) {
     const auto place = static_cast<std::size_t>(order[i].place);
-    std::move_backward(rows_.begin() + static_cast<std::ptrdiff_t>(place),
-                       rows_.begin() + static_cast<std::ptrdiff_t>(end),
-                       rows_.begin() + static_cast<std::ptrdiff_t>(end + i + 1));
+    moveUp(rows_.data() + place, rows_.data() + end, i + 1, streaming);
     rows_[place + i] = storedRow(rows[order[i].index]);
     end = place;
   }

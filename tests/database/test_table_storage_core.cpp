@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/database_file.h"
+#include "database/file_buffer.h"
 #include "database/provider_table.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
@@ -96,6 +97,53 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
       }
       ASSERT_EQ(table.nameOrderPosition(probe), linear) << "run " << run << " op " << op;
     }
+  }
+}
+
+// A merge into a table whose rows fill more than the caches moves them by another way;
+// the table must come out as inserting the rows one by one leaves it all the same.
+TEST(ProviderTableStorage, MergeIntoALargeTableGivesTheOneByOneTable) {
+  const std::vector<std::string> oldNames = {"B", "D", "F"};
+  constexpr int kRowsPerName = 200'000;  // 9.6 MB of rows in all
+  std::string file;
+  std::vector<std::size_t> offsets;
+  for (const std::string& name : oldNames) {
+    offsets.push_back(file.size());
+    file += "N:" + name + "\r\n";
+    for (const char* key : {"A:", "B:", "S:", "I:", "G:", "P:"}) file += std::string(key) + "\r\n";
+    file += "\r\n";
+  }
+  auto filled = [&] {
+    FileBuffer bytes = allocateFileBuffer(file.size());
+    std::copy(file.begin(), file.end(), bytes.get());
+    ProviderTable table;
+    table.startFilling(std::move(bytes), file.size());
+    for (const std::size_t offset : offsets) {
+      for (int r = 0; r < kRowsPerName; ++r) table.appendFileRow(offset, {1, 0, 0, 0, 0, 0, 0}, 2);
+    }
+    table.finishFilling();
+    // Rows of one name stand from the same bytes; their result positions tell them apart.
+    for (int r = 0; r < table.rowCount(); ++r) table.setResultPosition(r, r);
+    return table;
+  };
+  std::vector<ProviderRow> added;
+  for (const char* name : {"C", "A", "G", "c", "b", "E", "C"}) {
+    ProviderRow row{};
+    row[kName] = name;
+    row[kInfo] = "new " + std::to_string(added.size());
+    added.push_back(row);
+  }
+  ProviderTable oneByOne = filled();
+  for (const ProviderRow& row : added) {
+    const int p = oneByOne.nameOrderPosition(row[kName]);
+    oneByOne.insertRow(p);
+    for (int f = 0; f < kFieldCount; ++f) oneByOne.setField(p, f, row[static_cast<std::size_t>(f)]);
+  }
+  ProviderTable merged = filled();
+  merged.insertInNameOrder(added);
+  ASSERT_EQ(merged.rowCount(), oneByOne.rowCount());
+  for (int r = 0; r < merged.rowCount(); ++r) {
+    for (int f = 0; f < kFieldCount; ++f) ASSERT_EQ(merged.field(r, f), oneByOne.field(r, f)) << r << " " << f;
   }
 }
 
