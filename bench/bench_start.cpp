@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fonts.h"
 #include "platform/program_dir.h"
 #include "search/navilot_app.h"
 
@@ -39,6 +40,7 @@ class FirstLineDrawn : public QObject {
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  navilot::readFontConfigurationAhead();
   QApplication app(argc, argv);
   navilot::program_dir::setDirectory(argv[1]);
   navilot::NavilotApp navilot;

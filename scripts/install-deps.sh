@@ -15,7 +15,7 @@ packages=(
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils
   libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fontconfig libfontconfig-dev
   sqlite3
 )
 

@@ -2,6 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 namespace navilot {
 namespace {
@@ -15,8 +18,42 @@ constexpr int kPixelSize = 11;
 // the 50 characters of a result line's name fill the 397-pixel "Name" column with the
 // list's margin and the keyword starts under its heading.
 constexpr qreal kCharacterWidth = 8;
+// DejaVu Sans Mono, the font the desktop gives for the family asked, is 6.61 pixels a
+// character at that size, and 121 % makes it 8. Measured at that stretch first, the font
+// the lists draw with is the only one loaded; a font of other widths is measured again
+// unstretched.
+constexpr int kUsualStretch = 121;
+// FreeType rounds an advance to 1/64 pixel: a stretched advance stands within two such
+// steps of the unstretched one times the stretch.
+constexpr qreal kAdvanceRounding = 2.0 / 64;
+
+struct ConfigurationReader {
+  pthread_t thread{};
+  bool running = false;
+};
+
+ConfigurationReader& configurationReader() {
+  static ConfigurationReader reader;
+  return reader;
+}
+
+// Qt reads the configuration with the first font it loads, and would read it a second
+// time beside the helper thread while that is still reading.
+void awaitFontConfiguration() {
+  ConfigurationReader& reader = configurationReader();
+  if (!reader.running) return;
+  pthread_join(reader.thread, nullptr);
+  reader.running = false;
+}
+
+void* readConfiguration(void*) {
+  // A configuration that cannot be read fails Qt's own reading the same way later.
+  FcInit();
+  return nullptr;
+}
 
 QFont font(const char* family, int pixels, bool bold, bool italic) {
+  awaitFontConfiguration();
   static const bool substituted = [] {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Sans Serif")};
@@ -36,6 +73,7 @@ QFont font(const char* family, int pixels, bool bold, bool italic) {
 }  // namespace
 
 QFont fixedPitchFont() {
+  awaitFontConfiguration();
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
@@ -43,9 +81,40 @@ QFont fixedPitchFont() {
   // needs no shaper; shaping every line on every paint was a third of drawing a list.
   f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPixelSize(kPixelSize);
-  const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
-  f.setStretch(qRound(100 * kCharacterWidth / advance));
+  QFont usual = f;
+  usual.setStretch(kUsualStretch);
+  int stretch =
+      stretchForWidth(kCharacterWidth, QFontMetricsF(usual).horizontalAdvance(QLatin1Char('M')), kUsualStretch);
+  if (stretch == 0) stretch = qRound(100 * kCharacterWidth / QFontMetricsF(f).horizontalAdvance(QLatin1Char('M')));
+  f.setStretch(stretch);
   return f;
+}
+
+int stretchForWidth(qreal width, qreal advance, int stretch) {
+  // The font's own advance lies between these two; a stretch rounded alike for both is
+  // the one the font's own advance gives.
+  const qreal narrowest = (advance - kAdvanceRounding) * 100 / stretch;
+  const qreal widest = (advance + kAdvanceRounding) * 100 / stretch;
+  if (narrowest <= 0) return 0;
+  const int most = qRound(100 * width / narrowest);
+  return most == qRound(100 * width / widest) ? most : 0;
+}
+
+void readFontConfigurationAhead() {
+  ConfigurationReader& reader = configurationReader();
+  if (reader.running) return;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  // Linux starts a thread on the processor of the thread that starts it and leaves it
+  // there for a while, taking turns with the windows being made: it gets another one.
+  cpu_set_t processors;
+  const int current = sched_getcpu();
+  if (current >= 0 && sched_getaffinity(0, sizeof processors, &processors) == 0 && CPU_COUNT(&processors) > 1) {
+    CPU_CLR(current, &processors);
+    pthread_attr_setaffinity_np(&attributes, sizeof processors, &processors);
+  }
+  reader.running = pthread_create(&reader.thread, &attributes, readConfiguration, nullptr) == 0;
+  pthread_attr_destroy(&attributes);
 }
 
 QFont arial(int pixels, bool bold, bool italic) { return font("Arial", pixels, bold, italic); }

@@ -8,6 +8,16 @@ namespace navilot {
 // so the result lines' keyword column lines up under its header.
 QFont fixedPitchFont();
 
+// The stretch in percent that makes a character of a fixed-pitch font `width` pixels
+// wide, from its advance `advance` measured at the stretch `stretch`; 0 where that
+// advance leaves the stretch in doubt.
+int stretchForWidth(qreal width, qreal advance, int stretch);
+
+// Starts reading the desktop's font configuration on a helper thread, for a start that
+// has other work to do before its first text: the program's main calls it before it
+// makes the application object, and the program's first font waits for it.
+void readFontConfigurationAhead();
+
 // The installer's old fonts by name, at a size in pixels; the desktop substitutes a sans
 // font where they are missing.
 QFont arial(int pixels, bool bold = true, bool italic = false);

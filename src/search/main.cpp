@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fonts.h"
 #include "search/navilot_app.h"
 
 int main(int argc, char** argv) {
+  // Read while the application object connects to the display and the toolbar is made.
+  navilot::readFontConfigurationAhead();
   QApplication app(argc, argv);
   navilot::NavilotApp navilot;
   navilot.show();
