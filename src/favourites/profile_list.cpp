@@ -20,6 +20,15 @@ std::string trimBlanks(const std::string& s) {
 
 bool sameName(const std::string& a, const std::string& b) { return upCaseAscii(a) == upCaseAscii(b); }
 
+// Whether the name part of `entry` is `folded` (a name already a-z folded), without a
+// copy: reading a large database asks this of every entry for each profile field.
+bool entryNamed(const std::string& entry, std::string_view folded) {
+  const std::string_view name = std::string_view(entry).substr(0, entry.find(';'));
+  return name.size() == folded.size() && std::equal(name.begin(), name.end(), folded.begin(), [](char e, char f) {
+           return kFold.ascii[static_cast<unsigned char>(e)] == static_cast<unsigned char>(f);
+         });
+}
+
 }  // namespace
 
 ProfileList::ProfileList() { reset(); }
@@ -47,13 +56,14 @@ void ProfileList::PrivComboAdd(const std::string& names) {
   // A hand-edited field may hold runs of blanks; what lies between two of them is no
   // profile, which the split at blanks already leaves out.
   forEachWord(upCaseAscii(names), [&](std::string_view word) {
-    const std::string name(word);
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return sameName(nameOf(e), name); });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const std::string& e) { return entryNamed(e, word); });
     if (it != entries_.end()) {
-      *it = nameOf(*it) + ";" + std::to_string(countOf(*it) + 1);
+      // The name part stays as it is, the count after it is one more.
+      const long count = countOf(*it);
+      it->resize(std::min(it->find(';'), it->size()));
+      *it += ";" + std::to_string(count + 1);
     } else {
-      insertSorted(name + ";1");
+      insertSorted(std::string(word) + ";1");
     }
     return false;
   });
