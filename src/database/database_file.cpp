@@ -38,9 +38,8 @@ int fieldOfLine(std::string_view line) {
 // ---------------------------------------------------------------- reading
 
 // Runs work(0) to work(n - 1) at once, each on a thread of its own, the first on this
-// one, and rethrows the first exception any of them threw once all have ended.
-void runInParallel(unsigned n, const std::function<void(unsigned)>& work) {
-  if (n == 0) return;
+// one. Gives, once all have ended, the exception each of them threw (or none).
+std::vector<std::exception_ptr> runInParallel(unsigned n, const std::function<void(unsigned)>& work) {
   std::vector<std::exception_ptr> failures(n);
   auto run = [&](unsigned i) {
     try {
@@ -58,11 +57,9 @@ void runInParallel(unsigned n, const std::function<void(unsigned)>& work) {
       run(i);  // a process that may start no more threads still gets the work done
     }
   }
-  run(0);
+  if (n > 0) run(0);
   for (std::thread& t : threads) t.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
+  return failures;
 }
 
 struct FileBytes {
@@ -96,6 +93,7 @@ void readInParallel(int fd, std::size_t size, const ReadPlan& plan, FileBytes& f
     if ((seamError = faults::check(faults::Step::Read)) != 0) readable = i;
   }
   const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(plan.threads, readable));
+  // A read fails by its errno; nothing here throws.
   runInParallel(threads, [&](unsigned t) {
     // Thread t reads a run of pieces of its own, and stops at the first that falls short.
     for (std::size_t i = readable * t / threads; i < readable * (t + 1) / threads; ++i) {
@@ -166,7 +164,9 @@ struct Line {
 // before it needed the missing bytes count: a line is whole when a byte follows its LF.
 class Splitter {
  public:
-  Splitter(std::string_view bytes, bool whole) : bytes_(bytes), whole_(whole) {}
+  // The lines of `bytes` from `from` on, which must be where a line begins.
+  Splitter(std::string_view bytes, bool whole, std::size_t from = 0) : bytes_(bytes), whole_(whole), pos_(from) {}
+  std::size_t position() const { return pos_; }
   // True when no byte is left (never for bytes read only in part: there the next
   // read would have failed first).
   bool eof() const { return whole_ && pos_ >= bytes_.size(); }
@@ -194,9 +194,10 @@ class Splitter {
 
   // A record exactly as the program writes it, taken in one go: the seven lines N: to
   // P:, each whole and ended by CR LF, then an empty line ended by CR LF. It gives the
-  // record's offset and its lengths, as reading its lines one by one would; false
-  // (and nothing taken) for any other record.
-  bool takeWrittenRecord(std::size_t& offset, std::array<std::uint8_t, ProviderTable::kFileFields>& lengths) {
+  // record's offset and its lengths, as reading its lines one by one would, and its
+  // profile field; false (and nothing taken) for any other record.
+  bool takeWrittenRecord(std::size_t& offset, std::array<std::uint8_t, ProviderTable::kFileFields>& lengths,
+                         std::string_view& profile) {
     const char* const data = bytes_.data();
     const std::size_t size = bytes_.size();
     // The longest whole line with its CR and its LF.
@@ -209,6 +210,7 @@ class Splitter {
       const auto lfAt = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
       if (lfAt < at + kKeyLength + 1 || data[lfAt - 1] != '\r') return false;
       lengths[static_cast<std::size_t>(f - 1)] = static_cast<std::uint8_t>(lfAt - 1 - at - kKeyLength);
+      if (f == kProfile) profile = bytes_.substr(at + kKeyLength, lengths[kProfile - 1]);
       at = lfAt + 1;
     }
     if (at + 2 > size || data[at] != '\r' || data[at + 1] != '\n') return false;
@@ -222,7 +224,7 @@ class Splitter {
  private:
   std::string_view bytes_;
   bool whole_;
-  std::size_t pos_ = 0;
+  std::size_t pos_;
 };
 
 // One record as its lines come: its fields as views into the file's bytes, and
@@ -231,22 +233,23 @@ class Splitter {
 // offset and seven lengths.
 class Record {
  public:
-  void add(const Line& line, const std::function<void(const std::string&)>& onProfileField) {
+  template <class OnProfile>
+  void add(const Line& line, OnProfile& onProfile) {
     const int f = fieldOfLine(line.text);
     if (f > 0) {
       fields_[static_cast<std::size_t>(f)] = line.text.substr(kKeyLength);
-      if (f == kProfile && !line.text.substr(kKeyLength).empty() && onProfileField) {
-        onProfileField(std::string(line.text.substr(kKeyLength)));
-      }
+      if (f == kProfile && !line.text.substr(kKeyLength).empty()) onProfile(line.text.substr(kKeyLength));
     }
     if (!line.text.empty()) follow(line, f);
   }
 
-  void appendTo(ProviderTable& table) const {
+  // Into the table or a part of it.
+  template <class Rows>
+  void appendTo(Rows& rows) const {
     if (written_ && seen_ == ProviderTable::kFileFields) {
-      table.appendFileRow(offset_, lengths_, lineEnd_);
+      rows.appendFileRow(offset_, lengths_, lineEnd_);
     } else {
-      table.appendRow(fields_);
+      rows.appendRow(fields_);
     }
   }
 
@@ -275,11 +278,101 @@ class Record {
   std::array<std::uint8_t, ProviderTable::kFileFields> lengths_{};
 };
 
+// The records from where `in` stands to its end, into `rows` (the table or a part of
+// it): every record ends at an empty line or at the end of the bytes. A record the
+// bytes read in part leave unfinished is not appended. Each non-empty profile field
+// goes to `onProfile` as it is read.
+template <class Rows, class OnProfile>
+void splitBody(Splitter& in, Rows& rows, OnProfile&& onProfile) {
+  Line line;
+  std::size_t offset = 0;
+  std::array<std::uint8_t, ProviderTable::kFileFields> lengths{};
+  std::string_view profile;
+  for (;;) {
+    if (in.takeWrittenRecord(offset, lengths, profile)) {
+      rows.appendFileRow(offset, lengths, kCrLf);
+      if (!profile.empty()) onProfile(profile);
+      if (in.eof()) break;
+      continue;
+    }
+    Record record;
+    for (;;) {
+      if (!in.next(line)) return;
+      const bool atEnd = in.eof();
+      record.add(line, onProfile);
+      if (line.text.empty() || atEnd) break;
+    }
+    record.appendTo(rows);
+    if (in.eof()) break;
+  }
+}
+
+// Where the body from `begin` on may be cut into up to `parts` runs of records of about
+// equal size: just after an empty line ended by CR LF that follows a line end, where
+// the serial split ends a record too (every LF ends a line, every empty line a record).
+std::vector<std::size_t> recordCuts(std::string_view bytes, std::size_t begin, unsigned parts) {
+  constexpr std::string_view kRecordEnd = "\n\r\n";
+  std::vector<std::size_t> cuts{begin};
+  for (unsigned k = 1; k < parts; ++k) {
+    const std::size_t from = std::max(cuts.back(), begin + (bytes.size() - begin) / parts * k);
+    const std::size_t at = bytes.find(kRecordEnd, from);
+    if (at == std::string_view::npos || at + kRecordEnd.size() >= bytes.size()) break;
+    cuts.push_back(at + kRecordEnd.size());
+  }
+  cuts.push_back(bytes.size());
+  return cuts;
+}
+
+// A profile field read on another thread, and the rows the part held when it was read.
+struct ProfileField {
+  std::string_view text;
+  int rows;
+};
+
+// The body of a whole file from `begin` on, split on several threads, one run of records
+// each; the runs' rows are appended in file order and the profile fields handed over
+// afterwards in the same order. Whatever fails, the table holds the rows the serial
+// split would have appended until then.
+void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
+                     const std::function<void(const std::string&)>& onProfileField) {
+  const std::string_view bytes = table.fileBytes();
+  const std::vector<std::size_t> cuts = recordCuts(bytes, begin, threads);
+  const std::size_t n = cuts.size() - 1;
+  std::vector<ProviderTable::Part> parts;
+  parts.reserve(n);
+  // The first part's rows become the table's: room for them all.
+  for (std::size_t k = 0; k < n; ++k) parts.push_back(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
+  std::vector<std::vector<ProfileField>> profiles(n);
+  const std::vector<std::exception_ptr> failures = runInParallel(static_cast<unsigned>(n), [&](unsigned k) {
+    Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
+    splitBody(in, parts[k], [&](std::string_view text) { profiles[k].push_back({text, parts[k].rowCount()}); });
+  });
+  // Up to the first part that failed, as the serial split would have stopped there.
+  const auto failed = static_cast<std::size_t>(
+      std::find_if(failures.begin(), failures.end(), [](const auto& e) { return e != nullptr; }) - failures.begin());
+  const std::size_t kept = std::min(failed + 1, n);
+  std::vector<int> bases(kept);  // the rows before each part
+  for (std::size_t k = 1; k < kept; ++k) bases[k] = bases[k - 1] + parts[k - 1].rowCount();
+  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
+  table.appendParts(parts);
+  for (std::size_t k = 0; k < kept && onProfileField; ++k) {
+    for (const ProfileField& field : profiles[k]) {
+      try {
+        onProfileField(std::string(field.text));
+      } catch (...) {
+        table.setRowCount(bases[k] + field.rows);
+        throw;
+      }
+    }
+  }
+  if (failed < n) std::rethrow_exception(failures[failed]);
+}
+
 // The records of the table's file bytes, into the table: the header is looked for
-// first, then every record ends at an empty line or at the end of the file. A record
-// the bytes read in part leave unfinished is not appended.
+// first, then the records of the body. A large body of a whole file is split on
+// several threads.
 void splitRecords(ProviderTable& table, bool whole, const std::function<void(const std::string&)>& onProfileField,
-                  bool* headerMissing) {
+                  bool* headerMissing, const ReadPlan& plan) {
   Splitter in(table.fileBytes(), whole);
   Line line;
   bool header = false;
@@ -293,27 +386,14 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
     content = content || !line.text.empty();
   }
   if (headerMissing) *headerMissing = !header && content;
-  std::size_t offset = 0;
-  std::array<std::uint8_t, ProviderTable::kFileFields> lengths{};
-  for (;;) {
-    if (in.takeWrittenRecord(offset, lengths)) {
-      table.appendFileRow(offset, lengths, kCrLf);
-      if (lengths[kProfile - 1] > 0 && onProfileField) {
-        onProfileField(std::string(table.field(table.rowCount() - 1, kProfile)));
-      }
-      if (in.eof()) break;
-      continue;
-    }
-    Record record;
-    for (;;) {
-      if (!in.next(line)) return;
-      const bool atEnd = in.eof();
-      record.add(line, onProfileField);
-      if (line.text.empty() || atEnd) break;
-    }
-    record.appendTo(table);
-    if (in.eof()) break;
+  const std::size_t body = table.fileBytes().size() - in.position();
+  if (header && whole && plan.threads > 1 && body > 0 && body >= plan.parallelFrom) {
+    splitInParallel(table, in.position(), plan.threads, onProfileField);
+    return;
   }
+  splitBody(in, table, [&](std::string_view text) {
+    if (onProfileField) onProfileField(std::string(text));
+  });
 }
 
 }  // namespace
@@ -374,7 +454,7 @@ void readDatabase(const std::string& path, ProviderTable& table,
   // holds them: a save replaces the file, never these bytes.
   table.startFilling(std::move(file.bytes), file.size);
   try {
-    splitRecords(table, failure == nullptr, onProfileField, headerMissing);
+    splitRecords(table, failure == nullptr, onProfileField, headerMissing, plan);
   } catch (...) {
     table.finishFilling();
     throw;

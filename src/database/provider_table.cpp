@@ -15,6 +15,10 @@
 namespace navilot {
 namespace {
 
+// Room for as many rows as the file can hold records as the program writes them, so
+// that the rows are never moved while they are read.
+constexpr std::size_t kShortestRecord = 7 * 4 + 2;
+
 // Where every empty field points, so that no view ever holds a null pointer.
 constexpr const char* kNoText = "";
 
@@ -420,9 +424,6 @@ void ProviderTable::startFilling(FileBuffer bytes, std::size_t size) {
   clearStorage();
   file_ = std::move(bytes);
   fileSize_ = file_ ? size : 0;
-  // Room for as many rows as the file can hold records as the program writes them,
-  // so that the rows are never moved while they are read.
-  constexpr std::size_t kShortestRecord = 7 * 4 + 2;
   rows_.reserve(fileSize_ / kShortestRecord + 1);
 }
 
@@ -453,29 +454,107 @@ void ProviderTable::followOrder() {
   if (inOrder_ && r > 0 && compareNames(field(r - 1, kName), field(r, kName)) > 0) inOrder_ = false;
 }
 
-void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
-                                  int lineEnd) {
+ProviderTable::Row ProviderTable::fileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
+                                          int lineEnd) const {
   Row row;
   row.low = static_cast<std::uint32_t>(offset);
-  row.high = static_cast<std::uint8_t>((lineEnd == 2 ? kFileCrLf : kFileLf) << kKindShift);
+  row.high = static_cast<std::uint8_t>((lineEnd == 2 ? kFileCrLf : kFileLf) << kKindShift | (offset >> 32));
   std::copy(lengths.begin(), lengths.end(), row.length);
+  if (row.kind() == kFileCrLf && endsAsWritten(row)) row.high |= kWrittenBit;
+  return row;
+}
+
+std::array<std::string_view, kFieldCount> ProviderTable::fieldsAt(std::size_t offset,
+                                                                  const std::array<std::uint8_t, kFileFields>& lengths,
+                                                                  int lineEnd) const {
+  std::array<std::string_view, kFieldCount> fields;
+  std::size_t at = offset + 2;
+  for (int f = kName; f < kFieldCount; ++f) {
+    fields[static_cast<std::size_t>(f)] = std::string_view(file_.get() + at, lengths[static_cast<std::size_t>(f - 1)]);
+    at += lengths[static_cast<std::size_t>(f - 1)] + 2 + static_cast<std::size_t>(lineEnd);
+  }
+  return fields;
+}
+
+void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
+                                  int lineEnd) {
+  // Beyond what a row can address: the row keeps its fields as views.
   if (offset > kLargestOffset) {
-    // Beyond what a row can address: the row keeps its fields as views.
-    std::array<std::string_view, kFieldCount> fields;
-    std::size_t at = offset + 2;
-    for (int f = kName; f < kFieldCount; ++f) {
-      fields[static_cast<std::size_t>(f)] =
-          std::string_view(file_.get() + at, lengths[static_cast<std::size_t>(f - 1)]);
-      at += lengths[static_cast<std::size_t>(f - 1)] + 2 + static_cast<std::size_t>(lineEnd);
-    }
-    appendRow(fields);
+    appendRow(fieldsAt(offset, lengths, lineEnd));
     return;
   }
-  row.high = static_cast<std::uint8_t>(row.high | (offset >> 32));
-  if (row.kind() == kFileCrLf && endsAsWritten(row)) row.high |= kWrittenBit;
+  const Row row = fileRow(offset, lengths, lineEnd);
   rows_.push_back(row);
   followOrder();
   if (fileRowHoldsMark(fileField(row, kCategories))) marked_.push_back(rowCount() - 1);
+}
+
+ProviderTable::Part ProviderTable::startPart(std::size_t bytes) const {
+  Part part(*this);
+  part.rows_.reserve(bytes / kShortestRecord + 1);
+  return part;
+}
+
+void ProviderTable::Part::appendRow(const std::array<std::string_view, kFieldCount>& fields) {
+  Row row;
+  if (std::any_of(fields.begin(), fields.end(), [](std::string_view text) { return !text.empty(); })) {
+    Loose loose;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      const std::string_view text = cut(fields[f]);
+      loose.text[f] = text.empty() ? kNoText : text.data();
+      loose.length[f] = static_cast<std::uint8_t>(text.size());
+    }
+    if (!fields[kResultPos].empty()) row.result = kResultAsText;
+    row.low = static_cast<std::uint32_t>(loose_.size());
+    row.high = static_cast<std::uint8_t>(kLooseRow << kKindShift);
+    loose_.push_back(loose);
+  }
+  const std::string_view categories = cut(fields[kCategories]);
+  push(row, cut(fields[kName]), holdsMark(categories));
+}
+
+void ProviderTable::Part::appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths,
+                                        int lineEnd) {
+  if (offset > kLargestOffset) {
+    appendRow(table_->fieldsAt(offset, lengths, lineEnd));
+    return;
+  }
+  const Row row = table_->fileRow(offset, lengths, lineEnd);
+  push(row, table_->fileField(row, kName), table_->fileRowHoldsMark(table_->fileField(row, kCategories)));
+}
+
+void ProviderTable::Part::push(const Row& row, std::string_view name, bool marked) {
+  if (inOrder_ && !rows_.empty() && compareNames(lastName_, name) > 0) inOrder_ = false;
+  lastName_ = name;
+  rows_.push_back(row);
+  if (marked) marked_.push_back(rowCount() - 1);
+}
+
+void ProviderTable::appendParts(std::vector<Part>& parts) {
+  for (Part& part : parts) {
+    const int base = rowCount();
+    if (rows_.empty() && loose_.empty()) {
+      // The first part's rows are the table's: no copy.
+      rows_ = std::move(part.rows_);
+      loose_ = std::move(part.loose_);
+    } else if (part.loose_.empty()) {
+      rows_.insert(rows_.end(), part.rows_.begin(), part.rows_.end());
+    } else {
+      const auto looseBase = static_cast<std::uint32_t>(loose_.size());
+      for (Row row : part.rows_) {
+        if (row.kind() == kLooseRow) row.low += looseBase;
+        rows_.push_back(row);
+      }
+      loose_.insert(loose_.end(), part.loose_.begin(), part.loose_.end());
+    }
+    if (inOrder_ && base > 0 && base < rowCount() && compareNames(field(base - 1, kName), field(base, kName)) > 0) {
+      inOrder_ = false;
+    }
+    inOrder_ = inOrder_ && part.inOrder_;
+    for (const int m : part.marked_) marked_.push_back(base + m);
+    // Given back at once: the parts' rows are large.
+    part = Part(*this);
+  }
 }
 
 void ProviderTable::followMark() {

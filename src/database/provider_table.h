@@ -122,6 +122,14 @@ class ProviderTable {
   void appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd);
   void finishFilling();
 
+  // Rows read on other threads: each thread appends to a part of its own, which only
+  // reads the file's bytes, and `appendParts` then appends the parts' rows in their
+  // order, exactly as appending them to the table one by one would. A part is made
+  // with room for the rows of `bytes` bytes of the file.
+  class Part;
+  Part startPart(std::size_t bytes) const;
+  void appendParts(std::vector<Part>& parts);
+
   // The bytes that the database file's writer writes for row r (its seven lines and
   // the empty line) when they stand exactly so, unchanged, in the file's bytes; else
   // an empty text. Rows written by the program and never changed are written back
@@ -178,6 +186,12 @@ class ProviderTable {
   };
   std::string_view fileField(const Row& row, int f) const;
   bool endsAsWritten(const Row& row) const;
+  // The row of a record that stands in the file's bytes as the program writes it.
+  Row fileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd) const;
+  // The fields of a row that stands in the file's bytes as the program writes it.
+  std::array<std::string_view, kFieldCount> fieldsAt(std::size_t offset,
+                                                     const std::array<std::uint8_t, kFileFields>& lengths,
+                                                     int lineEnd) const;
   std::string_view looseField(const Row& row, int f) const;
   std::string_view resultText(const Row& row) const;
   // Makes row r loose (its fields kept), so that a field can point anywhere.
@@ -248,6 +262,26 @@ class ProviderTable {
   // The one row that may stand out of name order in an otherwise ordered table (the
   // row just inserted and not yet named), or -1.
   int outOfPlace_ = -1;
+};
+
+class ProviderTable::Part {
+ public:
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  // As the table's own, for texts that all lie in the file's bytes.
+  void appendRow(const std::array<std::string_view, kFieldCount>& fields);
+  void appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd);
+
+ private:
+  friend class ProviderTable;
+  explicit Part(const ProviderTable& table) : table_(&table) {}
+  void push(const Row& row, std::string_view name, bool marked);
+
+  const ProviderTable* table_;
+  std::vector<Row> rows_;
+  std::vector<Loose> loose_;
+  std::vector<int> marked_;  // in the part's own row numbers
+  bool inOrder_ = true;
+  std::string_view lastName_;
 };
 
 inline std::string_view ProviderTable::fileField(const Row& row, int f) const {

@@ -198,11 +198,13 @@ std::vector<std::pair<const char*, std::string>> filesOfEveryKind() {
   std::string written = crlf({"[AOL-DATEN]"});
   std::string mixed = crlf({"junk", "", "[AOL-DATEN]"});
   std::string unordered = crlf({"[AOL-DATEN]"});
+  std::string laterHalfFirst = crlf({"[AOL-DATEN]"});
   for (int i = 0; i < 40; ++i) {
     const std::string n = std::to_string(100 + i);
     written +=
         providerRecord("Name" + n, "K" + n, i % 7 == 0 ? "CO NE " : "GE", "D", "Info", "", i % 3 ? "" : "STANDARD ");
     unordered += providerRecord((i % 5 == 0 ? "zz" : "a") + n, "K");
+    laterHalfFirst += providerRecord((i <= 20 ? "b" : "a") + n, "K");
     switch (i % 6) {
       case 0:  // written with LF alone
         mixed += "N:Lf" + n + "\nA:K\nB:NE\nS:D\nI:\nG:\nP:AUTO \n\n";
@@ -228,6 +230,7 @@ std::vector<std::pair<const char*, std::string>> filesOfEveryKind() {
           {"mixed_line_ends_and_forms", mixed},
           {"mixed_without_last_line_end", mixed + "N:last"},
           {"out_of_name_order", unordered},
+          {"each_half_in_order_but_not_the_whole", laterHalfFirst},
           {"no_header", written.substr(std::string("[AOL-DATEN]\r\n").size())},
           {"header_only", crlf({"[AOL-DATEN]"})},
           {"header_without_line_end", "x\n[AOL-DATEN]"}};
@@ -247,6 +250,32 @@ TEST(DatabaseFile, ParallelReadGivesTheSerialResult) {
             << name << ", " << threads << " threads, reads of " << read;
       }
     }
+  }
+}
+
+// A profile count that fails (the memory runs out) leaves, on several threads as on
+// one, the rows read before the failing profile field was handed over.
+TEST(DatabaseFile, ParallelReadKeepsTheRowsReadBeforeAProfileCountFails) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", filesOfEveryKind()[0].second);
+  auto rowsUntilFailure = [&](const ReadPlan& plan, int failing) {
+    ProviderTable t;
+    int counted = 0;
+    EXPECT_THROW(readDatabase(
+                     dir.path() + "AOLLISTE.TXT", t,
+                     [&](const std::string&) {
+                       if (++counted == failing) throw std::bad_alloc();
+                     },
+                     nullptr, nullptr, plan),
+                 std::bad_alloc);
+    std::vector<ProviderRow> rows;
+    for (int r = 0; r < t.rowCount(); ++r) rows.push_back(t.row(r));
+    return std::pair(rows, t.markedRows());
+  };
+  for (const int failing : {1, 2, 7, 14}) {
+    EXPECT_EQ(rowsUntilFailure(ReadPlan{.parallelFrom = 1, .threads = 3}, failing),
+              rowsUntilFailure(ReadPlan{.threads = 1}, failing))
+        << failing;
   }
 }
 
