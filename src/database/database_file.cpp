@@ -466,25 +466,24 @@ void readDatabase(const std::string& path, ProviderTable& table,
 void writeDatabase(const std::string& path, const ProviderTable& table) {
   AtomicFileWriter out(path);
   out.writeLine(kDatabaseHeader);
-  // Rows that stand in the file's bytes as they are written, one after the other, go
-  // out as one run of those bytes.
-  std::string_view run;
-  for (int r = 0; r < table.rowCount(); ++r) {
-    // Only a row without name and without keywords is left out: a provider that lacks
-    // one of them is still the user's data.
-    if (table.field(r, kName).empty() && table.field(r, kKeywords).empty()) continue;
-    const std::string_view form = table.writtenForm(r);
-    if (!form.empty() && !run.empty() && run.data() + run.size() == form.data()) {
-      run = std::string_view(run.data(), run.size() + form.size());
+  for (int r = 0; r < table.rowCount();) {
+    // Rows that stand in the file's bytes as they are written, one after the other, go
+    // out as one run of those bytes.
+    int next = r;
+    const std::string_view run = table.writtenRun(r, next);
+    if (!run.empty()) {
+      out.write(run);
+      r = next;
       continue;
     }
-    out.write(run);
-    run = form;
-    if (!form.empty()) continue;
-    for (int f = kName; f <= kProfile; ++f) writeFieldLine(out, f, table.field(r, f));
-    out.writeLine("");
+    // Only a row without name and without keywords is left out: a provider that lacks
+    // one of them is still the user's data.
+    if (!table.field(r, kName).empty() || !table.field(r, kKeywords).empty()) {
+      for (int f = kName; f <= kProfile; ++f) writeFieldLine(out, f, table.field(r, f));
+      out.writeLine("");
+    }
+    ++r;
   }
-  out.write(run);
   out.commit();
 }
 

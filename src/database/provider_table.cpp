@@ -604,6 +604,27 @@ void ProviderTable::finishFilling() {
   folded_.valid = false;
 }
 
+std::string_view ProviderTable::writtenRun(int r, int& end) const {
+  auto i = static_cast<std::size_t>(r);
+  if (i >= rows_.size() || !standsAsWritten(rows_[i])) return {};
+  // Looks at the rows alone, 16 bytes each, so a save of a large table streams
+  // through them at the pace of the memory.
+  // Each row's end is worked out from that row alone, not added up along the run, so
+  // that the rows are looked at side by side.
+  const std::size_t begin = rows_[i].offset();
+  std::size_t at = begin;
+  for (; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    if (!standsAsWritten(row) || row.offset() != at || (row.length[kName - 1] | row.length[kKeywords - 1]) == 0) {
+      break;
+    }
+    at = row.offset() + recordSize(row);
+  }
+  if (at == begin) return {};
+  end = static_cast<int>(i);
+  return {file_.get() + begin, at - begin};
+}
+
 bool ProviderTable::endsAsWritten(const Row& row) const {
   // The last line's end and the empty line.
   constexpr std::string_view kEnding = "\r\n\r\n";

@@ -137,9 +137,14 @@ class ProviderTable {
   // read, so a save looks at the rows alone, not at the file's bytes.
   std::string_view writtenForm(int r) const {
     const Row& row = rows_[static_cast<std::size_t>(r)];
-    if ((row.high & ~kOffsetHighMask) != (kFileCrLf << kKindShift | kWrittenBit)) return {};
+    if (!standsAsWritten(row)) return {};
     return {file_.get() + row.offset(), recordSize(row)};
   }
+  // From row r on, the rows whose written forms follow one another in the file's
+  // bytes, up to the first row without name and keywords (which the writer leaves
+  // out): their bytes in one text, and in `end` the row after them. An empty text, and
+  // `end` unchanged, when row r is no such row.
+  std::string_view writtenRun(int r, int& end) const;
 
   // The rows whose categories field holds the import's mark letters, in row order. Kept
   // in step with every change, so that removing the marks looks at those rows only.
@@ -174,10 +179,14 @@ class ProviderTable {
     std::size_t offset() const { return (std::size_t{high} & kOffsetHighMask) << 32 | low; }
   };
   static_assert(sizeof(Row) == 16);
+  static bool standsAsWritten(const Row& row) {
+    return (row.high & ~kOffsetHighMask) == (kFileCrLf << kKindShift | kWrittenBit);
+  }
   // The bytes of a file row of CR LF lines: its seven lines and the empty line.
   static std::size_t recordSize(const Row& row) {
-    std::size_t size = 2;
-    for (const std::uint8_t length : row.length) size += 2 + length + 2;
+    // Each line's key and end, and the empty line.
+    std::size_t size = kFileFields * 4 + 2;
+    for (const std::uint8_t length : row.length) size += length;
     return size;
   }
   struct Loose {

@@ -550,6 +550,7 @@ struct SavedRunCase {
   const char* name;
   const char* lastRecordEnd;  // what follows the last record's profile line
   std::function<void(ProviderTable&, std::vector<ProviderRow>&)> change;
+  std::string middleRecord = {};  // in place of the third record, when given
 };
 
 void setFieldInBoth(ProviderTable& table, std::vector<ProviderRow>& model, int r, int f, const std::string& text) {
@@ -595,6 +596,8 @@ TEST(ProviderTableStorage, UnchangedRowsAreWrittenFromTheFileAndEveryOtherRowLin
          setFieldInBoth(t, m, 2, kName, "");
          setFieldInBoth(t, m, 2, kKeywords, "");
        }},
+      {"a record without name and keywords in the file", "\r\n\r\n", [](ProviderTable&, std::vector<ProviderRow>&) {},
+       test::providerRecord("", "", "CO", "D", "Info")},
       {"rows added by an import", "\r\n\r\n",
        [](ProviderTable& t, std::vector<ProviderRow>& m) {
          ProviderRow first{};
@@ -616,7 +619,9 @@ TEST(ProviderTableStorage, UnchangedRowsAreWrittenFromTheFileAndEveryOtherRowLin
   for (const SavedRunCase& c : cases) {
     std::string file = test::crlf({"[AOL-DATEN]"});
     for (const std::string& name : names) {
-      file += test::providerRecord(name, name.substr(0, 1) + "1", "CO", "D", "Info " + name, "", "");
+      file += !c.middleRecord.empty() && name == names[2]
+                  ? c.middleRecord
+                  : test::providerRecord(name, name.substr(0, 1) + "1", "CO", "D", "Info " + name, "", "");
     }
     // The last record's profile line and empty line, ended as the case says.
     file.resize(file.size() - 4);
