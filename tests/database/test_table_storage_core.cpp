@@ -100,11 +100,12 @@ TEST(ProviderTableStorage, BehavesAsAPlainVectorOfRows) {
   }
 }
 
-// A merge into a table whose rows fill more than the caches moves them by another way;
+// A merge into a table whose rows fill more than the caches moves them by another way,
+// in parts at once that meet at the table's quarters, where new rows land here too;
 // the table must come out as inserting the rows one by one leaves it all the same.
 TEST(ProviderTableStorage, MergeIntoALargeTableGivesTheOneByOneTable) {
-  const std::vector<std::string> oldNames = {"B", "D", "F"};
-  constexpr int kRowsPerName = 200'000;  // 9.6 MB of rows in all
+  const std::vector<std::string> oldNames = {"B", "D", "F", "H"};
+  constexpr int kRowsPerName = 150'000;  // 9.6 MB of rows in all
   std::string file;
   std::vector<std::size_t> offsets;
   for (const std::string& name : oldNames) {
@@ -127,7 +128,7 @@ TEST(ProviderTableStorage, MergeIntoALargeTableGivesTheOneByOneTable) {
     return table;
   };
   std::vector<ProviderRow> added;
-  for (const char* name : {"C", "A", "G", "c", "b", "E", "C"}) {
+  for (const char* name : {"C", "A", "G", "c", "b", "E", "C", "I", "h", "D"}) {
     ProviderRow row{};
     row[kName] = name;
     row[kInfo] = "new " + std::to_string(added.size());
