@@ -452,10 +452,6 @@ void ReplacementFile::copyInPlace() {
 // ---- AtomicFileWriter ----
 
 void AtomicFileWriter::put(std::string_view bytes) {
-  // Several blocks go out in one write; the fault seam still counts a write per block.
-  for (std::size_t block = kBuffer; block < bytes.size(); block += kBuffer) {
-    if (int err = faults::check(faults::Step::Write)) fail(err);
-  }
   writeAll(file_.fd(), bytes);
   written_ += bytes.size();
   if (written_ - handedOn_ < kWritebackStretch) return;
@@ -470,13 +466,11 @@ void AtomicFileWriter::put(std::string_view bytes) {
 
 void AtomicFileWriter::write(std::string_view bytes) {
   // The file goes out in blocks of the buffer's size; a long run of bytes is written
-  // from where it stands, without a copy, as many whole blocks at once as make a
-  // stretch: the kernel's work per write is then spread over more bytes.
+  // from where it stands, block by block, without a copy.
   while (!bytes.empty()) {
     if (buffer_.empty() && bytes.size() >= kBuffer) {
-      const std::size_t blocks = std::min<std::size_t>(bytes.size() / kBuffer * kBuffer, kWritebackStretch);
-      put(bytes.substr(0, blocks));
-      bytes.remove_prefix(blocks);
+      put(bytes.substr(0, kBuffer));
+      bytes.remove_prefix(kBuffer);
       continue;
     }
     const std::size_t take = std::min(kBuffer - buffer_.size(), bytes.size());
