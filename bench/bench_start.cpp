@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   navilot::readFontConfigurationAhead();
   QApplication app(argc, argv);
+  navilot::listFontsAhead();
   navilot::program_dir::setDirectory(argv[1]);
   navilot::NavilotApp navilot;
   FirstLineDrawn quit(*navilot.main().ListBox1);

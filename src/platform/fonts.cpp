@@ -1,8 +1,12 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStringList>
+#include <condition_variable>
 #include <fontconfig/fontconfig.h>
+#include <mutex>
 #include <pthread.h>
 #include <sched.h>
 
@@ -27,28 +31,69 @@ constexpr int kUsualStretch = 121;
 // steps of the unstretched one times the stretch.
 constexpr qreal kAdvanceRounding = 2.0 / 64;
 
-struct ConfigurationReader {
-  pthread_t thread{};
+// The helper thread that reads the font configuration and, once the application object
+// is there, does what Qt does with the first font, for as long as the window thread has
+// not asked for one.
+struct FontsAhead {
   bool running = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool applicationMade = false;
+  bool fontAsked = false;
+  bool done = false;
 };
 
-ConfigurationReader& configurationReader() {
-  static ConfigurationReader reader;
-  return reader;
+// Never destroyed: the thread may still be ending when the program ends.
+FontsAhead& fontsAhead() {
+  static auto* ahead = new FontsAhead;
+  return *ahead;
 }
 
-// Qt reads the configuration with the first font it loads, and would read it a second
-// time beside the helper thread while that is still reading.
+// Qt reads the configuration and lists the fonts with the first font it loads, and would
+// do both a second time beside the helper thread while that is still at them. The thread
+// is not joined: its end, which frees what it loaded for itself, need not be waited for.
 void awaitFontConfiguration() {
-  ConfigurationReader& reader = configurationReader();
-  if (!reader.running) return;
-  pthread_join(reader.thread, nullptr);
-  reader.running = false;
+  FontsAhead& ahead = fontsAhead();
+  if (!ahead.running) return;
+  std::unique_lock lock(ahead.mutex);
+  ahead.fontAsked = true;
+  ahead.changed.notify_all();
+  ahead.changed.wait(lock, [&ahead] { return ahead.done; });
+  ahead.running = false;
 }
 
-void* readConfiguration(void*) {
+// Where the application's font names no installed family (the generic "Sans Serif"), Qt
+// finds its stand-ins and keeps them in the database as well. The font is a copy of its
+// own, so that the one the windows share keeps no engine of this thread.
+void findStandIns() {
+  QFont font = QGuiApplication::font();
+  font.setFamilies(font.families());
+  QFontMetrics(font).height();
+}
+
+// Each step only while the window thread has not asked for a font yet.
+void doFontsAhead(FontsAhead& ahead) {
   // A configuration that cannot be read fails Qt's own reading the same way later.
   FcInit();
+  std::unique_lock lock(ahead.mutex);
+  ahead.changed.wait(lock, [&ahead] { return ahead.applicationMade || ahead.fontAsked; });
+  if (ahead.fontAsked) return;
+  lock.unlock();
+  // Qt's font database is one for all threads and guards itself: the list of the
+  // desktop's fonts made here serves the window thread.
+  QFontDatabase::families();
+  lock.lock();
+  if (ahead.fontAsked) return;
+  lock.unlock();
+  findStandIns();
+}
+
+void* readFontsAhead(void*) {
+  FontsAhead& ahead = fontsAhead();
+  doFontsAhead(ahead);
+  const std::lock_guard lock(ahead.mutex);
+  ahead.done = true;
+  ahead.changed.notify_all();
   return nullptr;
 }
 
@@ -101,8 +146,8 @@ int stretchForWidth(qreal width, qreal advance, int stretch) {
 }
 
 void readFontConfigurationAhead() {
-  ConfigurationReader& reader = configurationReader();
-  if (reader.running) return;
+  FontsAhead& ahead = fontsAhead();
+  if (ahead.running) return;
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   // Linux starts a thread on the processor of the thread that starts it and leaves it
@@ -113,8 +158,19 @@ void readFontConfigurationAhead() {
     CPU_CLR(current, &processors);
     pthread_attr_setaffinity_np(&attributes, sizeof processors, &processors);
   }
-  reader.running = pthread_create(&reader.thread, &attributes, readConfiguration, nullptr) == 0;
+  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  pthread_t thread;
+  ahead.running = pthread_create(&thread, &attributes, readFontsAhead, nullptr) == 0;
   pthread_attr_destroy(&attributes);
+}
+
+void listFontsAhead() {
+  FontsAhead& ahead = fontsAhead();
+  {
+    const std::lock_guard lock(ahead.mutex);
+    ahead.applicationMade = true;
+  }
+  ahead.changed.notify_all();
 }
 
 QFont arial(int pixels, bool bold, bool italic) { return font("Arial", pixels, bold, italic); }

@@ -17,6 +17,10 @@ int stretchForWidth(qreal width, qreal advance, int stretch);
 // has other work to do before its first text: the program's main calls it before it
 // makes the application object, and the program's first font waits for it.
 void readFontConfigurationAhead();
+// Tells that thread that the application object is there: it goes on to list the
+// desktop's fonts for Qt, and to find the stand-ins for the application's font, while
+// the window thread makes the windows.
+void listFontsAhead();
 
 // The installer's old fonts by name, at a size in pixels; the desktop substitutes a sans
 // font where they are missing.

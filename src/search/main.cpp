@@ -7,9 +7,11 @@
 #include "search/navilot_app.h"
 
 int main(int argc, char** argv) {
-  // Read while the application object connects to the display and the toolbar is made.
+  // Read while the application object connects to the display, and listed while the
+  // toolbar is made.
   navilot::readFontConfigurationAhead();
   QApplication app(argc, argv);
+  navilot::listFontsAhead();
   navilot::NavilotApp navilot;
   navilot.show();
   const int code = app.exec();
