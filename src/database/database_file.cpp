@@ -1,13 +1,19 @@
 #include "database/database_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,9 +211,9 @@ class Splitter {
     std::size_t at = pos_;
     for (int f = kName; f <= kProfile; ++f) {
       if (at + kKeyLength > size || data[at] != kKeys[f][0] || data[at + 1] != ':') return false;
-      const void* lf = std::memchr(data + at, '\n', std::min(size - at, kLongestLine));
-      if (lf == nullptr) return false;
-      const auto lfAt = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+      const std::size_t lineEnd = at + std::min(size - at, kLongestLine);
+      const std::size_t lfAt = findLf(at, lineEnd);
+      if (lfAt == lineEnd) return false;
       if (lfAt < at + kKeyLength + 1 || data[lfAt - 1] != '\r') return false;
       lengths[static_cast<std::size_t>(f - 1)] = static_cast<std::uint8_t>(lfAt - 1 - at - kKeyLength);
       if (f == kProfile) profile = bytes_.substr(at + kKeyLength, lengths[kProfile - 1]);
@@ -222,6 +228,27 @@ class Splitter {
   }
 
  private:
+  // The first LF in [at, end), or end. A line of a record is short, shorter than a
+  // call of memchr takes to get going: sixteen bytes are looked at at once, where they
+  // lie within the bytes.
+  std::size_t findLf(std::size_t at, std::size_t end) const {
+    const char* const data = bytes_.data();
+#if defined(__SSE2__)
+    constexpr std::size_t kLanes = 16;
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + kLanes <= end; at += kLanes) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+      if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))) {
+        return at + static_cast<std::size_t>(__builtin_ctz(mask));
+      }
+    }
+#endif
+    for (; at < end; ++at) {
+      if (data[at] == '\n') return at;
+    }
+    return end;
+  }
+
   std::string_view bytes_;
   bool whole_;
   std::size_t pos_;
@@ -329,43 +356,90 @@ struct ProfileField {
   int rows;
 };
 
-// The body of a whole file from `begin` on, split on several threads, one run of records
-// each; the runs' rows are appended in file order and the profile fields handed over
-// afterwards in the same order. Whatever fails, the table holds the rows the serial
-// split would have appended until then.
+// One run of records split on a worker thread, handed over once `done`.
+struct Run {
+  std::optional<ProviderTable::Part> part;
+  std::vector<ProfileField> profiles;
+  std::exception_ptr failure;
+  std::atomic<bool> done = false;
+};
+
+// The threads of a split, joined however it ends.
+class Workers {
+ public:
+  Workers(unsigned n, const std::function<void()>& work) {
+    for (unsigned i = 0; i < n; ++i) {
+      try {
+        threads_.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // a process that may start no more threads makes do with those it has
+      }
+    }
+    if (threads_.empty()) work();
+  }
+  ~Workers() {
+    for (std::thread& t : threads_) t.join();
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+ private:
+  std::vector<std::thread> threads_;
+};
+
+// Runs of records per thread: more runs than threads let this thread append the runs
+// done and hand over their profile fields while the workers split the later ones.
+constexpr unsigned kRunsPerThread = 4;
+
+// The body of a whole file from `begin` on, split on worker threads a run of records at
+// a time, in file order; this thread appends the runs' rows to the table in file order
+// and hands over their profile fields in row order as each run is done. Whatever
+// fails, the table holds the rows the serial split would have appended until then.
 void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
                      const std::function<void(const std::string&)>& onProfileField) {
   const std::string_view bytes = table.fileBytes();
-  const std::vector<std::size_t> cuts = recordCuts(bytes, begin, threads);
+  const std::vector<std::size_t> cuts = recordCuts(bytes, begin, threads * kRunsPerThread);
   const std::size_t n = cuts.size() - 1;
-  std::vector<ProviderTable::Part> parts;
-  parts.reserve(n);
-  // The first part's rows become the table's: room for them all.
-  for (std::size_t k = 0; k < n; ++k) parts.push_back(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
-  std::vector<std::vector<ProfileField>> profiles(n);
-  const std::vector<std::exception_ptr> failures = runInParallel(static_cast<unsigned>(n), [&](unsigned k) {
-    Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
-    splitBody(in, parts[k], [&](std::string_view text) { profiles[k].push_back({text, parts[k].rowCount()}); });
-  });
-  // Up to the first part that failed, as the serial split would have stopped there.
-  const auto failed = static_cast<std::size_t>(
-      std::find_if(failures.begin(), failures.end(), [](const auto& e) { return e != nullptr; }) - failures.begin());
-  const std::size_t kept = std::min(failed + 1, n);
-  std::vector<int> bases(kept);  // the rows before each part
-  for (std::size_t k = 1; k < kept; ++k) bases[k] = bases[k - 1] + parts[k - 1].rowCount();
-  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(kept), parts.end());
-  table.appendParts(parts);
-  for (std::size_t k = 0; k < kept && onProfileField; ++k) {
-    for (const ProfileField& field : profiles[k]) {
+  std::vector<Run> runs(n);
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> stop = false;
+  auto work = [&] {
+    for (std::size_t k; !stop.load() && (k = next++) < n;) {
+      // Filled where no other thread writes; the first run's rows become the table's,
+      // so it has room for them all.
+      ProviderTable::Part part = table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]);
+      std::vector<ProfileField> found;
+      try {
+        Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
+        splitBody(in, part, [&](std::string_view text) { found.push_back({text, part.rowCount()}); });
+      } catch (...) {
+        runs[k].failure = std::current_exception();  // the rows split so far are kept
+        stop = true;
+      }
+      runs[k].part.emplace(std::move(part));
+      runs[k].profiles = std::move(found);
+      runs[k].done.store(true, std::memory_order_release);
+      runs[k].done.notify_one();
+    }
+  };
+  const Workers workers(threads, work);
+  // Every run before one taken is taken too, so each run waited for here gets done.
+  for (Run& run : runs) {
+    run.done.wait(false, std::memory_order_acquire);
+    const int base = table.rowCount();
+    table.appendPart(*run.part);
+    for (const ProfileField& field : run.profiles) {
+      if (!onProfileField) break;
       try {
         onProfileField(std::string(field.text));
       } catch (...) {
-        table.setRowCount(bases[k] + field.rows);
+        stop = true;
+        table.setRowCount(base + field.rows);
         throw;
       }
     }
+    if (run.failure) std::rethrow_exception(run.failure);
   }
-  if (failed < n) std::rethrow_exception(failures[failed]);
 }
 
 // The records of the table's file bytes, into the table: the header is looked for

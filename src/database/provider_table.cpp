@@ -620,31 +620,29 @@ void ProviderTable::Part::push(const Row& row, std::string_view name, bool marke
   if (marked) marked_.push_back(rowCount() - 1);
 }
 
-void ProviderTable::appendParts(std::vector<Part>& parts) {
-  for (Part& part : parts) {
-    const int base = rowCount();
-    if (rows_.empty() && loose_.empty()) {
-      // The first part's rows are the table's: no copy.
-      rows_ = std::move(part.rows_);
-      loose_ = std::move(part.loose_);
-    } else if (part.loose_.empty()) {
-      rows_.insert(rows_.end(), part.rows_.begin(), part.rows_.end());
-    } else {
-      const auto looseBase = static_cast<std::uint32_t>(loose_.size());
-      for (Row row : part.rows_) {
-        if (row.kind() == kLooseRow) row.low += looseBase;
-        rows_.push_back(row);
-      }
-      loose_.insert(loose_.end(), part.loose_.begin(), part.loose_.end());
+void ProviderTable::appendPart(Part& part) {
+  const int base = rowCount();
+  if (rows_.empty() && loose_.empty()) {
+    // The first part's rows become the table's: no copy.
+    rows_ = std::move(part.rows_);
+    loose_ = std::move(part.loose_);
+  } else if (part.loose_.empty()) {
+    rows_.insert(rows_.end(), part.rows_.begin(), part.rows_.end());
+  } else {
+    const auto looseBase = static_cast<std::uint32_t>(loose_.size());
+    for (Row row : part.rows_) {
+      if (row.kind() == kLooseRow) row.low += looseBase;
+      rows_.push_back(row);
     }
-    if (inOrder_ && base > 0 && base < rowCount() && compareNames(field(base - 1, kName), field(base, kName)) > 0) {
-      inOrder_ = false;
-    }
-    inOrder_ = inOrder_ && part.inOrder_;
-    for (const int m : part.marked_) marked_.push_back(base + m);
-    // Given back at once: the parts' rows are large.
-    part = Part(*this);
+    loose_.insert(loose_.end(), part.loose_.begin(), part.loose_.end());
   }
+  if (inOrder_ && base > 0 && base < rowCount() && compareNames(field(base - 1, kName), field(base, kName)) > 0) {
+    inOrder_ = false;
+  }
+  inOrder_ = inOrder_ && part.inOrder_;
+  for (const int m : part.marked_) marked_.push_back(base + m);
+  // Given back at once: a part's rows are large.
+  part = Part(*this);
 }
 
 void ProviderTable::followMark() {

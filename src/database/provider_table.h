@@ -123,12 +123,13 @@ class ProviderTable {
   void finishFilling();
 
   // Rows read on other threads: each thread appends to a part of its own, which only
-  // reads the file's bytes, and `appendParts` then appends the parts' rows in their
-  // order, exactly as appending them to the table one by one would. A part is made
-  // with room for the rows of `bytes` bytes of the file.
+  // reads the file's bytes (while this thread may go on filling the table), and
+  // `appendPart` then appends a part's rows and empties it, exactly as appending them
+  // to the table one by one would. A part is made with room for the rows of `bytes`
+  // bytes of the file.
   class Part;
   Part startPart(std::size_t bytes) const;
-  void appendParts(std::vector<Part>& parts);
+  void appendPart(Part& part);
 
   // The bytes that the database file's writer writes for row r (its seven lines and
   // the empty line) when they stand exactly so, unchanged, in the file's bytes; else
