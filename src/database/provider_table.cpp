@@ -80,10 +80,11 @@ void moveUp(T* first, T* last, std::size_t by, bool streaming) {
 
 // The merge's rows put in place: of the rows given to run(), the first `n` are the old
 // ones, with room for the added ones after them; added[i] goes to places[i] + i (places
-// ascending), an old row up by the number of added rows placed at or before it. The work falls into parts that run at
-// once, part g the old rows from n * g / parts on and the added rows placed among them, each moved from its back. A
-// part's last rows land on the first rows of the next part, which may not have read them yet: they are written aside
-// and put in once all parts are done.
+// ascending), an old row up by the number of added rows placed at or before it. The
+// work falls into parts that run at once, part g the old rows from n * g / parts on and
+// the added rows placed among them, each moved from its back. A part's last rows land
+// on the first rows of the next part, which may not have read them yet: they are
+// written aside and put in once all parts are done.
 template <typename T>
 class InPlaceMerge {
  public:
