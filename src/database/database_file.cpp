@@ -473,10 +473,11 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
 }  // namespace
 
 unsigned defaultReadThreads() {
-  // A few threads spread the kernel's copying and page faults; more would only wait
-  // on the memory.
-  constexpr unsigned kMostThreads = 4;
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  // A handful of threads spread the kernel's page faults and the split; with more, on
+  // a machine that runs other work too, each waits longer for the memory.
+  constexpr unsigned kMostThreads = 6;
+  static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  return threads;
 }
 
 int fieldOfKey(std::string_view key) {
