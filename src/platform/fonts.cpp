@@ -71,7 +71,8 @@ void findStandIns() {
   QFontMetrics(font).height();
 }
 
-// Each step only while the window thread has not asked for a font yet.
+// After the configuration, each step only while the window thread has not asked for a
+// font yet.
 void doFontsAhead(FontsAhead& ahead) {
   // A configuration that cannot be read fails Qt's own reading the same way later.
   FcInit();
