@@ -43,30 +43,29 @@ int fieldOfLine(std::string_view line) {
 
 // ---------------------------------------------------------------- reading
 
-// Runs work(0) to work(n - 1) at once, each on a thread of its own, the first on this
-// one. Gives, once all have ended, the exception each of them threw (or none).
-std::vector<std::exception_ptr> runInParallel(unsigned n, const std::function<void(unsigned)>& work) {
-  std::vector<std::exception_ptr> failures(n);
-  auto run = [&](unsigned i) {
-    try {
-      work(i);
-    } catch (...) {
-      failures[i] = std::current_exception();
+// Worker threads that each run `work`, joined however the caller leaves.
+class Workers {
+ public:
+  Workers(unsigned n, const std::function<void()>& work) {
+    threads_.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+      try {
+        threads_.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // a process that may start no more threads makes do with those it has
+      }
     }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(n);
-  for (unsigned i = 1; i < n; ++i) {
-    try {
-      threads.emplace_back(run, i);
-    } catch (const std::system_error&) {
-      run(i);  // a process that may start no more threads still gets the work done
-    }
+    if (threads_.empty()) work();
   }
-  if (n > 0) run(0);
-  for (std::thread& t : threads) t.join();
-  return failures;
-}
+  ~Workers() {
+    for (std::thread& t : threads_) t.join();
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+ private:
+  std::vector<std::thread> threads_;
+};
 
 struct FileBytes {
   FileBuffer bytes;
@@ -99,20 +98,25 @@ void readInParallel(int fd, std::size_t size, const ReadPlan& plan, FileBytes& f
     if ((seamError = faults::check(faults::Step::Read)) != 0) readable = i;
   }
   const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(plan.threads, readable));
-  // A read fails by its errno; nothing here throws.
-  runInParallel(threads, [&](unsigned t) {
-    // Thread t reads a run of pieces of its own, and stops at the first that falls short.
-    for (std::size_t i = readable * t / threads; i < readable * (t + 1) / threads; ++i) {
-      Piece& piece = pieces[i];
-      ssize_t n;
-      do {
-        n = ::pread(fd, file.bytes.get() + piece.begin, piece.length, static_cast<off_t>(piece.begin));
-      } while (n < 0 && errno == EINTR);
-      if (n < 0) piece.error = errno;
-      piece.got = n < 0 ? 0 : static_cast<std::size_t>(n);
-      if (piece.got < piece.length) return;
-    }
-  });
+  std::atomic<unsigned> next = 0;
+  {
+    // Each thread reads a run of pieces, and stops at the first that falls short. A
+    // read fails by its errno; nothing here throws.
+    const Workers workers(threads, [&] {
+      for (unsigned t; (t = next++) < threads;) {
+        for (std::size_t i = readable * t / threads; i < readable * (t + 1) / threads; ++i) {
+          Piece& piece = pieces[i];
+          ssize_t n;
+          do {
+            n = ::pread(fd, file.bytes.get() + piece.begin, piece.length, static_cast<off_t>(piece.begin));
+          } while (n < 0 && errno == EINTR);
+          if (n < 0) piece.error = errno;
+          piece.got = n < 0 ? 0 : static_cast<std::size_t>(n);
+          if (piece.got < piece.length) break;
+        }
+      }
+    });
+  }
   for (std::size_t i = 0; i < readable; ++i) {
     if (pieces[i].error != 0) throw IoError(dosCodeFromErrno(pieces[i].error));
     file.size += pieces[i].got;
@@ -364,29 +368,6 @@ struct Run {
   std::atomic<bool> done = false;
 };
 
-// The threads of a split, joined however it ends.
-class Workers {
- public:
-  Workers(unsigned n, const std::function<void()>& work) {
-    for (unsigned i = 0; i < n; ++i) {
-      try {
-        threads_.emplace_back(work);
-      } catch (const std::system_error&) {
-        break;  // a process that may start no more threads makes do with those it has
-      }
-    }
-    if (threads_.empty()) work();
-  }
-  ~Workers() {
-    for (std::thread& t : threads_) t.join();
-  }
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
-
- private:
-  std::vector<std::thread> threads_;
-};
-
 // Runs of records per thread: more runs than threads let this thread append the runs
 // done and hand over their profile fields while the workers split the later ones.
 constexpr unsigned kRunsPerThread = 4;
@@ -407,33 +388,38 @@ void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
     for (std::size_t k; !stop.load() && (k = next++) < n;) {
       // Filled where no other thread writes; the first run's rows become the table's,
       // so it has room for them all.
-      ProviderTable::Part part = table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]);
+      std::optional<ProviderTable::Part> part;
       std::vector<ProfileField> found;
       try {
+        part.emplace(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
         Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
-        splitBody(in, part, [&](std::string_view text) { found.push_back({text, part.rowCount()}); });
+        splitBody(in, *part, [&](std::string_view text) { found.push_back({text, part->rowCount()}); });
       } catch (...) {
         runs[k].failure = std::current_exception();  // the rows split so far are kept
         stop = true;
       }
-      runs[k].part.emplace(std::move(part));
+      runs[k].part = std::move(part);
       runs[k].profiles = std::move(found);
       runs[k].done.store(true, std::memory_order_release);
       runs[k].done.notify_one();
     }
   };
   const Workers workers(threads, work);
+  // However this thread leaves, the workers take no further run before they are joined.
+  struct StopOnLeaving {
+    std::atomic<bool>& stop;
+    ~StopOnLeaving() { stop = true; }
+  } const stopOnLeaving{stop};
   // Every run before one taken is taken too, so each run waited for here gets done.
   for (Run& run : runs) {
     run.done.wait(false, std::memory_order_acquire);
     const int base = table.rowCount();
-    table.appendPart(*run.part);
+    if (run.part) table.appendPart(*run.part);
     for (const ProfileField& field : run.profiles) {
       if (!onProfileField) break;
       try {
         onProfileField(std::string(field.text));
       } catch (...) {
-        stop = true;
         table.setRowCount(base + field.rows);
         throw;
       }
