@@ -251,22 +251,26 @@ double runProcess(std::vector<std::string> args) {
   return std::chrono::duration<double>(end - begin).count();
 }
 
-void startBenchmark(benchmark::State& state, bool navilot) {
-  std::vector<std::string> args;
-  if (navilot) {
-    const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / "program_start";
-    makeProgramDirectory(dir, shippedDatabase());
-    args = {benchDirectory() + "/bench_start", dir.string()};
-  } else {
-    args = {benchDirectory() + "/bench_start_empty"};
-  }
+// Each run starts the program and the empty window once, one right after the other and
+// the first of the two taking turns, so that a change in the machine's load between
+// runs falls on both figures alike; the empty window's time is the counter.
+void startBenchmark(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / "program_start";
+  makeProgramDirectory(dir, shippedDatabase());
+  const std::vector<std::string> navilot = {benchDirectory() + "/bench_start", dir.string()};
+  const std::vector<std::string> empty = {benchDirectory() + "/bench_start_empty"};
+  static bool emptyFirst = false;
   for (auto _ : state) {
-    double seconds = runProcess(args);
-    if (seconds < 0) {
+    emptyFirst = !emptyFirst;
+    const double before = emptyFirst ? runProcess(empty) : 0;
+    const double seconds = runProcess(navilot);
+    const double emptySeconds = emptyFirst ? before : runProcess(empty);
+    if (seconds < 0 || emptySeconds < 0) {
       state.SkipWithError("the start failed");
       break;
     }
     state.SetIterationTime(seconds);
+    state.counters["empty_window_ms"] = emptySeconds * 1000;
   }
 }
 
@@ -295,12 +299,7 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
   }
   // One start per run, so that the repetitions give a median.
-  benchmark::RegisterBenchmark("Start/navilot_shipped", startBenchmark, true)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(21)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Start/empty_window", startBenchmark, false)
+  benchmark::RegisterBenchmark("Start/navilot_shipped", startBenchmark)
       ->UseManualTime()
       ->Iterations(1)
       ->Repetitions(21)

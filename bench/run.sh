@@ -56,7 +56,7 @@ for c in 1k_into_100k 1k_into_1M 50k_into_1M; do
   record "import_${c}_list_ms" "$(csv_value "$data/gui_import.csv" "Import/$c/" to_list_ms)"
 done
 record start_offscreen_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ real_time)"
-record start_offscreen_empty_ms "$(csv_value "$data/gui_start.csv" Start/empty_window/ real_time)"
+record start_offscreen_empty_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ empty_window_ms)"
 
 echo "== the core loop alone (not a goal)" >&2
 core_csv="$data/core.csv"
@@ -85,11 +85,17 @@ name_search=(--setup "Down Tab z e i" --key t --undo BackSpace)
 
 e2e --setup "z e i" --key t --undo BackSpace --runs 21 "$bench/bench_window" > "$data/e2e_window.txt"
 record x11_window_key_ms "$(field key_ms < "$data/e2e_window.txt")"
-for ((i = 0; i < 7; i++)); do e2e "$bench/bench_window" --empty | field start_ms; done > "$data/e2e_empty.txt"
-record x11_empty_start_ms "$(median < "$data/e2e_empty.txt")"
-
 shipped=$(program_dir shipped "$source_dir/data/AOLLISTE.TXT")
-for ((i = 0; i < 7; i++)); do e2e "$shipped" | field start_ms; done > "$data/e2e_start.txt"
+# The program's and the empty window's starts one after the other, the first of the two
+# taking turns, so that a change in the machine's load falls on both alike.
+: > "$data/e2e_empty.txt"
+: > "$data/e2e_start.txt"
+for ((i = 0; i < 11; i++)); do
+  if ((i % 2 == 0)); then e2e "$bench/bench_window" --empty | field start_ms >> "$data/e2e_empty.txt"; fi
+  e2e "$shipped" | field start_ms >> "$data/e2e_start.txt"
+  if ((i % 2 == 1)); then e2e "$bench/bench_window" --empty | field start_ms >> "$data/e2e_empty.txt"; fi
+done
+record x11_empty_start_ms "$(median < "$data/e2e_empty.txt")"
 record x11_start_ms "$(median < "$data/e2e_start.txt")"
 e2e "${name_search[@]}" --runs 21 "$shipped" > "$data/e2e_shipped.txt"
 record x11_key_shipped_ms "$(field key_ms < "$data/e2e_shipped.txt")"
