@@ -1,7 +1,10 @@
 // bench_start_empty
 //
 // The start bench_start is measured against: an application object and an empty window
-// of the main window's size, which quits as soon as it has been drawn.
+// of the main window's size, which quits as soon as it has been drawn. It ends as
+// bench_start does, without tearing down: Qt's teardown reads the desktop's font
+// configuration, which would count against the empty window a step the measure is not
+// about.
 
 #include <QApplication>
 #include <QEvent>
@@ -31,5 +34,6 @@ int main(int argc, char** argv) {
   window.installEventFilter(&quit);
   QTimer::singleShot(20'000, &app, [] { QApplication::exit(1); });
   window.show();
-  return app.exec();
+  const int code = app.exec();
+  std::_Exit(code);
 }
