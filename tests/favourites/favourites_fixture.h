@@ -10,11 +10,13 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "search/navilot_app.h"
+#include "support/scoped_env.h"
 #include "support/scripted_ui.h"
 
 namespace navilot::test {
@@ -30,19 +32,14 @@ class FavouritesTest : public ::testing::Test {
   void SetUp() override {
     faults::reset();
     ASSERT_TRUE(drive.isValid() && config.isValid());
-    oldConfig_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-    ::setenv("XDG_CONFIG_HOME", config.path().toUtf8().constData(), 1);
+    configHome_.emplace("XDG_CONFIG_HOME", config.path().toStdString());
     dos::mapDrive('C', drive.path().toStdString());
   }
   void TearDown() override {
     app.reset();
     faults::reset();
     dos::resetDrives();
-    if (oldConfig_.empty()) {
-      ::unsetenv("XDG_CONFIG_HOME");
-    } else {
-      ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-    }
+    configHome_.reset();
   }
 
   // Starts the program on these providers, with this AOL client directory stored.
@@ -83,7 +80,7 @@ class FavouritesTest : public ::testing::Test {
   std::unique_ptr<NavilotApp> app;
 
  private:
-  std::string oldConfig_;
+  std::optional<ScopedEnv> configHome_;
 };
 
 }  // namespace navilot::test

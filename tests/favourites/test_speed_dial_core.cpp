@@ -5,12 +5,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 
 #include "favourites/speed_dial.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "support/program_files.h"
+#include "support/scoped_env.h"
 
 namespace navilot {
 namespace {
@@ -70,18 +72,13 @@ class SpeedDialFile : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(drive_.isValid() && config_.isValid());
-    oldConfig_ = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-    ::setenv("XDG_CONFIG_HOME", config_.path().toUtf8().constData(), 1);
+    configHome_.emplace("XDG_CONFIG_HOME", config_.path().toStdString());
     dos::mapDrive('C', drive_.path().toStdString());
   }
   void TearDown() override {
     faults::reset();
     dos::resetDrives();
-    if (oldConfig_.empty()) {
-      ::unsetenv("XDG_CONFIG_HOME");
-    } else {
-      ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-    }
+    configHome_.reset();
   }
   std::string onDrive(const std::string& rel) const { return drive_.path().toStdString() + "/" + rel; }
   void makeDir(const std::string& rel) const { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(onDrive(rel)))); }
@@ -103,7 +100,7 @@ class SpeedDialFile : public ::testing::Test {
   const std::string previous_ = crlf({"[WAOLGOTO]", "GOTO1=Alt", "KEYWORD1=ALT", "[ANDERES]", "X=1"});
   QTemporaryDir drive_;
   QTemporaryDir config_;
-  std::string oldConfig_;
+  std::optional<test::ScopedEnv> configHome_;
 };
 
 TEST_F(SpeedDialFile, DosDirectoryReplacesTheClientsFileWhateverItsCase) {

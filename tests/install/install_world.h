@@ -15,6 +15,7 @@
 
 #include "platform/dos.h"
 #include "platform/text_file.h"
+#include "support/scoped_env.h"
 
 namespace navilot::install::test {
 
@@ -24,10 +25,8 @@ class InstallWorld {
     EXPECT_TRUE(dir_.isValid());
     root_ = dir_.path().toStdString();
     for (const char* d : {"/a", "/c", "/c/WINDOWS", "/xdg-data", "/xdg-config"}) ::mkdir((root_ + d).c_str(), 0755);
-    saveEnv("XDG_DATA_HOME", oldData_);
-    saveEnv("XDG_CONFIG_HOME", oldConfig_);
-    ::setenv("XDG_DATA_HOME", (root_ + "/xdg-data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ + "/xdg-config").c_str(), 1);
+    dataHome_.emplace("XDG_DATA_HOME", root_ + "/xdg-data");
+    configHome_.emplace("XDG_CONFIG_HOME", root_ + "/xdg-config");
     dos::resetDrives();
     dos::mapDrive('C', root_ + "/c");
     dos::startOnMedium(root_ + "/a");
@@ -41,8 +40,6 @@ class InstallWorld {
     dos::setFreeSpace(std::nullopt);
     dos::setSoundRecorder(nullptr);
     dos::setProgramStarter(nullptr);
-    restoreEnv("XDG_DATA_HOME", oldData_);
-    restoreEnv("XDG_CONFIG_HOME", oldConfig_);
   }
   InstallWorld(const InstallWorld&) = delete;
   InstallWorld& operator=(const InstallWorld&) = delete;
@@ -64,20 +61,9 @@ class InstallWorld {
   std::vector<std::string>& started() { return started_; }
 
  private:
-  static void saveEnv(const char* name, std::optional<std::string>& slot) {
-    if (const char* v = std::getenv(name)) slot = v;
-  }
-  static void restoreEnv(const char* name, const std::optional<std::string>& slot) {
-    if (slot) {
-      ::setenv(name, slot->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
   QTemporaryDir dir_;
   std::string root_;
-  std::optional<std::string> oldData_, oldConfig_;
+  std::optional<navilot::test::ScopedEnv> dataHome_, configHome_;
   std::vector<dos::Sound> sounds_;
   std::vector<std::string> started_;
 };

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "support/desktop_entry.h"
+#include "support/scoped_env.h"
 
 namespace navilot::dde {
 namespace {
@@ -56,11 +58,8 @@ class ProgMan : public ::testing::Test {
     root_ = dir_.path().toStdString();
     data_ = root_ + "/data";
     config_ = root_ + "/config";
-    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-      if (const char* old = std::getenv(v)) saved_.emplace_back(v, old);
-    }
-    ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    dataHome_.emplace("XDG_DATA_HOME", data_);
+    configHome_.emplace("XDG_CONFIG_HOME", config_);
     dos::resetDrives();
     drive_ = root_ + "/drive c";
     ::mkdir(drive_.c_str(), 0755);
@@ -70,9 +69,8 @@ class ProgMan : public ::testing::Test {
   void TearDown() override {
     setRecorder(nullptr);
     dos::resetDrives();
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("XDG_CONFIG_HOME");
-    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    configHome_.reset();
+    dataHome_.reset();
   }
   std::string read(const std::string& path) const { return readWholeFile(path); }
   std::vector<std::string> entries(const std::string& dir) const {
@@ -85,7 +83,7 @@ class ProgMan : public ::testing::Test {
   QTemporaryDir dir_;
   std::string root_, data_, config_, drive_;
   std::vector<std::string> sent_;
-  std::vector<std::pair<std::string, std::string>> saved_;
+  std::optional<test::ScopedEnv> dataHome_, configHome_;
 };
 
 TEST_F(ProgMan, GroupAndItemBecomeMenuEntries) {

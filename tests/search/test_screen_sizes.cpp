@@ -65,6 +65,15 @@ class EveryWindow : public ::testing::TestWithParam<QSize> {
     dir.write("AOLINFO.TXT", shipped("AOLINFO.TXT"));
     dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=C:\\AOL", "Splash-Anzeige=False"}));
   }
+  // The program started with its main window on the screen under test.
+  TAOLForm& startOnScreen(NavilotApp& app) {
+    TAOLForm& w = app.main();
+    w.setScreen(screen);
+    w.move(screen->availableGeometry().topLeft());
+    app.show();
+    QApplication::processEvents();
+    return w;
+  }
   // Shows the form as the program does and checks it while it is up.
   void expectShownToFit(Form& form) {
     ui.onModal<Form>([this](Form& f) { expectFits(f, *screen); });
@@ -78,11 +87,7 @@ class EveryWindow : public ::testing::TestWithParam<QSize> {
 
 TEST_P(EveryWindow, FitsTheScreenItIsShownOn) {
   NavilotApp app;
-  TAOLForm& w = app.main();
-  w.setScreen(screen);
-  w.move(screen->availableGeometry().topLeft());
-  app.show();
-  QApplication::processEvents();
+  TAOLForm& w = startOnScreen(app);
   ASSERT_EQ(w.screen(), screen);
   expectFits(w, *screen);
   AppForms& f = w.forms();
@@ -100,11 +105,7 @@ TEST_P(EveryWindow, FitsTheScreenItIsShownOn) {
 // otherwise scrolls sideways to the end of the longest line.
 TEST_P(EveryWindow, TheViewerShowsWholeLinesOrScrollsToTheirEnd) {
   NavilotApp app;
-  TAOLForm& w = app.main();
-  w.setScreen(screen);
-  w.move(screen->availableGeometry().topLeft());
-  app.show();
-  QApplication::processEvents();
+  TAOLForm& w = startOnScreen(app);
   TUseForm& viewer = *w.forms().UseForm;
   ui.onModal<Form>([&](Form&) {
     QPlainTextEdit* pane = viewer.Memo1;
