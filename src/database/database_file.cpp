@@ -7,7 +7,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "database/workers.h"
 #include "platform/text_file.h"
 
 namespace navilot {
@@ -42,30 +42,6 @@ int fieldOfLine(std::string_view line) {
 }
 
 // ---------------------------------------------------------------- reading
-
-// Worker threads that each run `work`, joined however the caller leaves.
-class Workers {
- public:
-  Workers(unsigned n, const std::function<void()>& work) {
-    threads_.reserve(n);
-    for (unsigned i = 0; i < n; ++i) {
-      try {
-        threads_.emplace_back(work);
-      } catch (const std::system_error&) {
-        break;  // a process that may start no more threads makes do with those it has
-      }
-    }
-    if (threads_.empty()) work();
-  }
-  ~Workers() {
-    for (std::thread& t : threads_) t.join();
-  }
-  Workers(const Workers&) = delete;
-  Workers& operator=(const Workers&) = delete;
-
- private:
-  std::vector<std::thread> threads_;
-};
 
 struct FileBytes {
   FileBuffer bytes;

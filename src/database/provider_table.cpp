@@ -1,10 +1,10 @@
 #include "database/provider_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <system_error>
 #include <thread>
 #include <type_traits>
 
@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "database/workers.h"
 #include "platform/code_page.h"
 
 namespace navilot {
@@ -110,20 +111,19 @@ class InPlaceMerge {
       aside_[g].resize(end - asideAt_[g]);
     }
   }
-  // The parts allocate nothing and throw nothing; a part whose thread cannot be
-  // started runs on this one.
+  // The parts allocate nothing and throw nothing; each worker takes the next part
+  // until none is left.
   void run(T* rows) {
     rows_ = rows;
-    std::vector<std::thread> threads;
-    for (unsigned g = 1; g < aside_.size(); ++g) {
-      try {
-        threads.emplace_back([this, g] { runPart(g); });
-      } catch (const std::system_error&) {
-        runPart(g);
-      }
+    const auto parts = static_cast<unsigned>(aside_.size());
+    if (parts == 1) {
+      runPart(0);
+    } else {
+      std::atomic<unsigned> next{0};
+      const Workers workers(parts, [&] {
+        for (unsigned g; (g = next++) < parts;) runPart(g);
+      });
     }
-    runPart(0);
-    for (std::thread& t : threads) t.join();
     for (std::size_t g = 0; g < aside_.size(); ++g) std::copy(aside_[g].begin(), aside_[g].end(), rows_ + asideAt_[g]);
   }
 
