@@ -15,6 +15,11 @@ ResultModel::ResultModel(const ProviderTable& table, QObject* parent) : QAbstrac
 
 int ResultModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
 
+QModelIndex ResultModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || row >= shown_ || column != 0 || parent.isValid()) return {};
+  return createIndex(row, column);
+}
+
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= shown_) return {};
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
@@ -38,9 +43,9 @@ void ResultModel::flush() {
   endInsertRows();
 }
 
-void ResultModel::flushGrowing() {
+void ResultModel::flushGrowing(bool frameDue) {
   const auto total = static_cast<int>(rows_.size());
-  if (shown_ < kScreenful || total - shown_ >= shown_ / 4) flush();
+  if (shown_ < kScreenful || (frameDue && total - shown_ >= shown_ / 4)) flush();
 }
 
 std::vector<std::string> ResultModel::lines() const {

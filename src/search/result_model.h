@@ -18,6 +18,9 @@ class ResultModel : public QAbstractListModel {
   explicit ResultModel(const ProviderTable& table, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // Asked twice for every line each time the view lays out its lines: made without the
+  // virtual calls of the base class's bounds check.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
   void clear();
@@ -27,8 +30,9 @@ class ResultModel : public QAbstractListModel {
   // The same during a walk, but only once the new lines are worth it: a list view lays
   // out all its lines each time it hears of more, so telling it of every few lines
   // would make a long walk cost the square of its results. It hears at once while it
-  // shows less than a screenful, and later when its lines would grow by a quarter.
-  void flushGrowing();
+  // shows less than a screenful, and later, when `frameDue`, if its lines would grow by
+  // a quarter.
+  void flushGrowing(bool frameDue);
 
   // The row list: entry k is the table row of result line k.
   const std::vector<int>& rowList() const { return rows_; }

@@ -242,6 +242,7 @@ class TAOLForm : public QMainWindow {
   bool sizedOnce_ = false;
   bool framed_ = false;
   qint64 lastEvents_ = 0;
+  qint64 lastFlush_ = 0;
   // The commands offered by a toolbar button only.
   QAction* decoderCommand_ = nullptr;
   QAction* gotoCommand_ = nullptr;

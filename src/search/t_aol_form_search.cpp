@@ -29,6 +29,10 @@ namespace {
 // large table is not walked at the pace of the event loop.
 constexpr qint64 kEventIntervalNs = 1'000'000;
 
+// The result list hears of the lines found so far at most once a frame (beyond its first
+// screenful): each time it hears, it lays out all its lines again.
+constexpr qint64 kFrameNs = 16'000'000;
+
 std::vector<std::string> letterEntries() {
   std::vector<std::string> out;
   for (int i = 0; i < kLetterSelections; ++i) out.push_back(letterSelection(i));
@@ -163,7 +167,9 @@ bool TAOLForm::processPendingMessages() {
     ListBox2->clear();
     lockShown_ = true;
   }
-  model_->flushGrowing();
+  const bool frameDue = now - lastFlush_ >= kFrameNs;
+  if (frameDue) lastFlush_ = now;
+  model_->flushGrowing(frameDue);
   QApplication::processEvents(QEventLoop::AllEvents);
   lastEvents_ = monotonicNs();
   return true;
@@ -216,6 +222,7 @@ void TAOLForm::FormActivate(SearchCause cause) {
   WalkWindow walk(*this);
   PreparedQuery query = walk.start();
   lastEvents_ = monotonicNs();
+  lastFlush_ = lastEvents_;
   if (!closing_) walkProviders(table_, std::move(query), walk, eventsEveryRow_ ? WalkPace{1, true} : WalkPace{});
   model_->flush();
 

@@ -16,6 +16,7 @@
 #include "platform/code_page.h"
 #include "platform/messages.h"
 #include "search/navilot_app.h"
+#include "search/result_model.h"
 #include "search/search_core.h"
 #include "support/scripted_ui.h"
 
@@ -36,6 +37,32 @@ TEST(ResultLine, NameColumnThenShortestKeyword) {
   EXPECT_EQ(resultLine(row), cp("Öko") + std::string(47, ' '));
   row[kKeywords] = std::string(255, 'K');
   EXPECT_EQ(resultLine(row).size(), 255u);
+}
+
+// During a walk the list hears of new lines at once until it shows a screenful (128),
+// then only when a frame is due and its lines would grow by a quarter; a last flush
+// tells it of all.
+TEST(ResultModel, TheListHearsOfNewLinesAtOnceUpToAScreenfulThenOncePerFrame) {
+  const ProviderTable table;
+  ResultModel model(table);
+  auto appendLines = [&](int n) {
+    for (int i = 0; i < n; ++i) model.append(0);
+  };
+  struct Step {
+    int appended;
+    bool frameDue;
+    int heard;
+  };
+  const Step steps[] = {{10, false, 10}, {190, false, 200}, {300, false, 200},
+                        {0, true, 500},  {100, true, 500},  {25, true, 625}};
+  for (const Step& step : steps) {
+    appendLines(step.appended);
+    model.flushGrowing(step.frameDue);
+    EXPECT_EQ(model.rowCount(), step.heard) << step.appended << " " << step.frameDue;
+  }
+  appendLines(1);
+  model.flush();
+  EXPECT_EQ(model.rowCount(), 626);
 }
 
 // A table in which each criterion finds something different.
