@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define NAVILOT_AVX2 1
+#endif
 
 #include "database/workers.h"
 #include "platform/code_page.h"
@@ -38,8 +42,45 @@ std::size_t digitsOf(std::int32_t n) {
 // library's memmem goes byte by byte; this looks at sixteen places at once for the
 // needle's first and last bytes and compares the rest only where both are found, so
 // a long run of names streams at the pace of the memory.
+#if defined(NAVILOT_AVX2)
+// The same with thirty-two places at once, on processors that have AVX2.
+__attribute__((target("avx2"))) const char* findNeedleWide(const char* at, const char* end, std::string_view needle) {
+  const std::size_t n = needle.size();
+  constexpr std::size_t kLanes = 32;
+  const __m256i first = _mm256_set1_epi8(needle.front());
+  const __m256i last = _mm256_set1_epi8(needle.back());
+  for (; static_cast<std::size_t>(end - at) >= kLanes + n - 1; at += kLanes) {
+    const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + n - 1));
+    auto mask = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(heads, first), _mm256_cmpeq_epi8(tails, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const char* candidate = at + __builtin_ctz(mask);
+      if (std::memcmp(candidate + 1, needle.data() + 1, n - 2) == 0) return candidate;
+    }
+  }
+  if (static_cast<std::size_t>(end - at) < n) return nullptr;
+  return static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), needle.data(), n));
+}
+
+#endif
+
+bool wideScanAvailable() {
+#if defined(NAVILOT_AVX2)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+std::atomic<bool> wideNameScan{wideScanAvailable()};
+
 const char* findNeedle(const char* at, const char* end, std::string_view needle) {
   const std::size_t n = needle.size();
+#if defined(NAVILOT_AVX2)
+  if (wideNameScan.load(std::memory_order_relaxed)) return findNeedleWide(at, end, needle);
+#endif
 #if defined(__SSE2__)
   constexpr std::size_t kLanes = 16;
   const __m128i first = _mm_set1_epi8(needle.front());
@@ -774,6 +815,12 @@ const ProviderTable::FoldedNames& ProviderTable::foldedNames() const {
   names.valid = true;
   folded_ = std::move(names);
   return folded_;
+}
+
+bool setWideNameScan(bool wide) {
+  const bool available = wideScanAvailable();
+  wideNameScan.store(wide && available, std::memory_order_relaxed);
+  return available;
 }
 
 int ProviderTable::nextNameContaining(int from, int to, std::string_view needle) const {

@@ -32,6 +32,11 @@ using ProviderRow = std::array<std::string, kFieldCount>;
 inline constexpr std::string_view kNewProviderLetters = "NE";
 static_assert(kNewProviderLetters.size() == 2);
 
+// The name scan looks at 32 bytes at once on processors with AVX2, else at 16. Turns
+// the wide scan off (false) or back on where available; returns whether it is
+// available, so that a test can check both.
+bool setWideNameScan(bool wide);
+
 class ProviderTable;
 
 // The fields of one row, read where they stand: a row of a table, or a row of its own.

@@ -24,7 +24,11 @@ void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, i
 }  // namespace
 
 bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, WalkPace pace) {
-  const int run = std::max(1, pace.rowsPerRun);
+  auto runOf = [&pace](const PreparedQuery& q) {
+    if (pace.rowsPerRun > 0) return pace.rowsPerRun;
+    return q.searchesNames() ? kNameRowsPerRun : kRowsPerRun;
+  };
+  int run = runOf(query);
   int position = 0;
   auto list = [&](int r) {
     table.setResultPosition(r, position++);
@@ -39,6 +43,7 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
         case WalkTurn::Restart:
           r = 0;
           position = 0;
+          run = runOf(query);
           break;
         case WalkTurn::Continue:
           break;

@@ -13,9 +13,13 @@ namespace navilot {
 // Rows walked between two pauses: a pause costs a look at the clock, a run of rows is
 // short enough that a keystroke restarts the walk at once.
 inline constexpr int kRowsPerRun = 64;
+// The same for a search by name, which scans the names as one run of bytes: 4096 names
+// take some tens of microseconds, and a pause between every 64 of them would cost more
+// than the scan.
+inline constexpr int kNameRowsPerRun = 4096;
 
 struct WalkPace {
-  int rowsPerRun = kRowsPerRun;
+  int rowsPerRun = 0;       // 0: kRowsPerRun, or kNameRowsPerRun for a search by name
   bool pauseFirst = false;  // pause before the first run too
 };
 

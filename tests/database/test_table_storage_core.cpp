@@ -257,6 +257,20 @@ TEST(ProviderTableStorage, MergeInNameOrderGivesTheOneByOneTable) {
   }
 }
 
+// The name scan narrow (16 bytes at once) or, where the processor has it, wide, for the
+// guard's lifetime; the wide scan comes back on afterwards.
+class NameScanWidth {
+ public:
+  explicit NameScanWidth(bool wide) : available_(setWideNameScan(wide)) {}
+  ~NameScanWidth() { setWideNameScan(true); }
+  NameScanWidth(const NameScanWidth&) = delete;
+  NameScanWidth& operator=(const NameScanWidth&) = delete;
+  bool available() const { return available_; }
+
+ private:
+  bool available_;
+};
+
 // The name scan runs over a folded copy of the names and the result positions are kept
 // as numbers; under every change to the table both must answer as the rows themselves
 // do. Short names of few letters make many hits that run on from one name into the next.
@@ -267,6 +281,7 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   auto name = [&] { return names[static_cast<std::size_t>(pick(names.size()))]; };
   for (int run = 0; run < 100; ++run) {
+    const NameScanWidth width(run % 2 == 1);
     ProviderTable table;
     std::vector<ProviderRow> model(1);
     for (int op = 0; op < 200; ++op) {
@@ -346,17 +361,21 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
 // place in a name, and one that starts in a name and ends in the next is not.
 TEST(ProviderTableStorage, NameScanFindsLongNeedlesAnywhereInLongNames) {
   const std::string filler(70, 'X');
-  for (std::size_t length : {2u, 3u, 15u, 16u, 17u, 33u}) {
-    const std::string needle = std::string(length - 1, 'N') + "E";
-    for (std::size_t place = 0; place + length <= filler.size(); ++place) {
-      ProviderTable table;
-      table.insertRow(0);
-      table.insertRow(0);
-      table.setField(0, kName, filler.substr(0, filler.size() - length / 2) + needle.substr(0, length / 2));
-      table.setField(1, kName, needle.substr(length / 2) + filler);
-      table.setField(2, kName, filler.substr(0, place) + needle + filler.substr(place + length));
-      ASSERT_EQ(table.nextNameContaining(0, 3, needle), 2) << length << " " << place;
-      ASSERT_EQ(table.nextNameContaining(0, 2, needle), 2) << length << " " << place;
+  for (bool wide : {false, true}) {
+    const NameScanWidth width(wide);
+    if (wide && !width.available()) continue;
+    for (std::size_t length : {2u, 3u, 15u, 16u, 17u, 31u, 32u, 33u}) {
+      const std::string needle = std::string(length - 1, 'N') + "E";
+      for (std::size_t place = 0; place + length <= filler.size(); ++place) {
+        ProviderTable table;
+        table.insertRow(0);
+        table.insertRow(0);
+        table.setField(0, kName, filler.substr(0, filler.size() - length / 2) + needle.substr(0, length / 2));
+        table.setField(1, kName, needle.substr(length / 2) + filler);
+        table.setField(2, kName, filler.substr(0, place) + needle + filler.substr(place + length));
+        ASSERT_EQ(table.nextNameContaining(0, 3, needle), 2) << wide << " " << length << " " << place;
+        ASSERT_EQ(table.nextNameContaining(0, 2, needle), 2) << wide << " " << length << " " << place;
+      }
     }
   }
 }
