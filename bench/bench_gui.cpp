@@ -290,7 +290,7 @@ void registerAll() {
     int repetitions;  // each a fresh start of the program, and at 1M a second or more
   };
   for (const ImportCase& c :
-       {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 5}, ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 3},
+       {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 11}, ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 9},
         ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
     benchmark::RegisterBenchmark(c.name, importBenchmark, c.size, c.importRows)
         ->UseManualTime()
