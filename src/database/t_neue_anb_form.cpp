@@ -15,10 +15,6 @@
 namespace navilot {
 namespace {
 
-// The status is drawn at most this often while the import runs: once a frame of a
-// 60 Hz screen, so that the count runs smoothly and drawing it costs nothing per record.
-constexpr qint64 kFrameNs = 16'666'667;
-
 const char* const kHeading = "Neue Anbieter in Datenbank von Navilot einlesen";
 const char* const kPanelTexts[] = {
     "Mit dieser Funktion können Sie neue Anbieter in die Datenbank von Navilot einlesen.",
@@ -69,7 +65,7 @@ TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget*
 
 void TNeueAnbForm::setStatus(const std::string& text, bool drawNow) {
   StatusField->setText(ansi::toQString(text));
-  if (!drawNow && sinceDrawn_.isValid() && sinceDrawn_.nsecsElapsed() < kFrameNs) return;
+  if (!drawNow && sinceDrawn_.isValid() && sinceDrawn_.nsecsElapsed() < kit::kFrameNs) return;
   // Drawn now, while the import goes on; clicks wait, so OK cannot start a second
   // import inside this one.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

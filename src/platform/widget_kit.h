@@ -43,6 +43,11 @@ class UpperCaseValidator : public ansi::AnsiValidator {
 
 namespace kit {
 
+// One frame of a 60 Hz screen. A window that shows its progress while it works (a count,
+// a growing list) redraws it at most this often: the progress still runs smoothly, and
+// drawing it costs next to nothing per step.
+inline constexpr std::int64_t kFrameNs = 16'666'667;
+
 // What a dialog leaves in the program-wide values for the command that showed it.
 inline constexpr std::uint8_t kConfirmed = 0;
 inline constexpr std::uint8_t kCancelled = 1;

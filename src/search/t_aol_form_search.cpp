@@ -17,6 +17,7 @@
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
+#include "platform/widget_kit.h"
 #include "search/result_model.h"
 #include "search/search_walk.h"
 #include "search/t_aol_form.h"
@@ -28,10 +29,6 @@ namespace {
 // typing stays smooth and a keystroke restarts the walk at once, rarely enough that a
 // large table is not walked at the pace of the event loop.
 constexpr qint64 kEventIntervalNs = 1'000'000;
-
-// The result list hears of the lines found so far at most once a frame (beyond its first
-// screenful): each time it hears, it lays out all its lines again.
-constexpr qint64 kFrameNs = 16'000'000;
 
 std::vector<std::string> letterEntries() {
   std::vector<std::string> out;
@@ -167,7 +164,9 @@ bool TAOLForm::processPendingMessages() {
     ListBox2->clear();
     lockShown_ = true;
   }
-  const bool frameDue = now - lastFlush_ >= kFrameNs;
+  // Beyond its first screenful the list hears of new lines once a frame: each time it
+  // hears, it lays out all its lines again.
+  const bool frameDue = now - lastFlush_ >= kit::kFrameNs;
   if (frameDue) lastFlush_ = now;
   model_->flushGrowing(frameDue);
   QApplication::processEvents(QEventLoop::AllEvents);
