@@ -31,9 +31,9 @@
 #include "bench/gui_fixture.h"
 #include "database/import_file.h"
 #include "database/t_neue_anb_form.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 #include "platform/program_dir.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 
 namespace navilot::bench {
 namespace {

@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fonts.h"
+#include "platform/fonts_ui.h"
 #include "platform/program_dir.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "database/import_command_ui.h"
 
 #include "database/t_neue_anb_form.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -7,8 +7,8 @@
 #include "database/import_file.h"
 #include "database/texts.h"
 #include "platform/ansi.h"
-#include "platform/help.h"
-#include "platform/messages.h"
+#include "platform/help_ui.h"
+#include "platform/messages_ui.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
 

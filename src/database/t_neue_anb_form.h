@@ -10,7 +10,7 @@
 
 #include "database/program_values.h"
 #include "database/provider_table.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 

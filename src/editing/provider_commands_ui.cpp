@@ -4,8 +4,8 @@
 #include "editing/t_insert_form.h"
 #include "editing/texts.h"
 #include "platform/ansi.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
+#include "platform/messages_ui.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

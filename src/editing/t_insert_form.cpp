@@ -11,8 +11,8 @@
 #include "database/vocabularies.h"
 #include "editing/texts.h"
 #include "platform/ansi.h"
-#include "platform/messages.h"
-#include "platform/widget_kit.h"
+#include "platform/messages_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

@@ -16,7 +16,7 @@
 #include "database/program_values.h"
 #include "database/provider_table.h"
 #include "editing/entry_core.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 class QItemSelection;
 

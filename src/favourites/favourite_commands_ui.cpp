@@ -8,8 +8,8 @@
 #include "favourites/t_priv_add_form.h"
 #include "favourites/texts.h"
 #include "platform/ansi.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
+#include "platform/messages_ui.h"
+#include "platform/modal_ui.h"
 #include "platform/text_file.h"
 
 namespace navilot {

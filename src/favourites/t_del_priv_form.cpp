@@ -2,7 +2,7 @@
 
 #include "database/profile_field.h"
 #include "favourites/texts.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 
 namespace navilot {
 

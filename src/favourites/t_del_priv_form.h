@@ -9,7 +9,7 @@
 #include "database/provider_table.h"
 #include "favourites/profile_choice_ui.h"
 #include "favourites/profile_list.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 

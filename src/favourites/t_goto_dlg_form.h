@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "database/program_values.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 

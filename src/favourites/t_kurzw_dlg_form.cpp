@@ -5,7 +5,7 @@
 #include "database/texts.h"
 #include "favourites/profile_list.h"
 #include "favourites/texts.h"
-#include "platform/help.h"
+#include "platform/help_ui.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
 

@@ -9,7 +9,7 @@
 
 #include "database/program_values.h"
 #include "favourites/profile_choice_ui.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 

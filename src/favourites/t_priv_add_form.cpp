@@ -5,7 +5,7 @@
 #include "database/profile_field.h"
 #include "favourites/texts.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 
 namespace navilot {
 

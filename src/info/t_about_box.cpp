@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

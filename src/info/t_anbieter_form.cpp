@@ -9,7 +9,7 @@
 #include "info/publisher.h"
 #include "info/t_werbe_form.h"
 #include "info/texts.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QToolButton>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

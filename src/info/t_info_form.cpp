@@ -8,7 +8,7 @@
 #include "info/t_stat_form.h"
 #include "info/t_use_form.h"
 #include "info/texts.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

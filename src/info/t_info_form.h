@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "info/texts.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

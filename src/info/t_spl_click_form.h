@@ -5,7 +5,7 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

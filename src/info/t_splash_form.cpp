@@ -6,7 +6,7 @@
 
 #include "info/t_spl_click_form.h"
 #include "info/texts.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "database/provider_table.h"
 #include "info/statistics.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -11,11 +11,11 @@
 
 #include "info/texts.h"
 #include "platform/ansi.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
+#include "platform/fonts_ui.h"
+#include "platform/messages_ui.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

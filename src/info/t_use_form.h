@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "info/aol_info.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

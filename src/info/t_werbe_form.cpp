@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "platform/ansi.h"
-#include "platform/messages.h"
-#include "platform/printer.h"
-#include "platform/widget_kit.h"
+#include "platform/messages_ui.h"
+#include "platform/printer_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

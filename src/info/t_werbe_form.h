@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "info/request_lines.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -8,7 +8,7 @@
 
 #include "install/observer.h"
 #include "platform/dos.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 
 namespace navilot::install {
 

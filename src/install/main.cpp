@@ -4,11 +4,11 @@
 #include <QApplication>
 
 #include "install/install_texts.h"
-#include "install/installer.h"
+#include "install/installer_ui.h"
 #include "install/t_main.h"
 #include "platform/dos.h"
-#include "platform/messages.h"
-#include "platform/widget_kit.h"
+#include "platform/messages_ui.h"
+#include "platform/widget_kit_ui.h"
 
 int main(int argc, char** argv) {
   using namespace navilot;

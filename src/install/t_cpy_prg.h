@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot::install {
 

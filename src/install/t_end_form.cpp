@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "install/install_texts.h"
-#include "platform/fonts.h"
-#include "platform/title_bar.h"
-#include "platform/widget_kit.h"
+#include "platform/fonts_ui.h"
+#include "platform/title_bar_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot::install {
 namespace {

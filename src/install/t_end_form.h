@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot::install {
 

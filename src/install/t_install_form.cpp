@@ -14,10 +14,10 @@
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
-#include "platform/fonts.h"
+#include "platform/fonts_ui.h"
 #include "platform/text_file.h"
-#include "platform/title_bar.h"
-#include "platform/widget_kit.h"
+#include "platform/title_bar_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot::install {
 namespace {

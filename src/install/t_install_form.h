@@ -12,7 +12,7 @@
 
 #include "install/observer.h"
 #include "platform/dde.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot::install {
 

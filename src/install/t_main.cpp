@@ -13,8 +13,8 @@
 #include "install/t_install_form.h"
 #include "platform/ansi.h"
 #include "platform/dos.h"
-#include "platform/fonts.h"
-#include "platform/widget_kit.h"
+#include "platform/fonts_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot::install {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fonts.h"
-#include "search/navilot_app.h"
+#include "platform/fonts_ui.h"
+#include "search/navilot_app_ui.h"
 
 int main(int argc, char** argv) {
   // Read while the application object connects to the display, and listed while the

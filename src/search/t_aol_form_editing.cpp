@@ -9,7 +9,7 @@
 #include "editing/entry_core.h"
 #include "editing/provider_commands_ui.h"
 #include "platform/ansi.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 #include "search/t_aol_form.h"
 
 namespace navilot {

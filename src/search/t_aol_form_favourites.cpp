@@ -6,7 +6,7 @@
 #include "favourites/favourite_commands_ui.h"
 #include "favourites/texts.h"
 #include "platform/ansi.h"
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 #include "search/t_aol_form.h"
 
 namespace navilot {

@@ -3,7 +3,7 @@
 #include "info/t_about_box.h"
 #include "info/t_info_form.h"
 #include "info/t_splash_form.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 #include "search/t_aol_form.h"
 
 namespace navilot {

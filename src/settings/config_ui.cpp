@@ -1,6 +1,6 @@
 #include "settings/config_ui.h"
 
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 #include "settings/config.h"
 
 namespace navilot {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ansi.h"
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 #include "settings/config.h"
 #include "settings/config_ui.h"
 

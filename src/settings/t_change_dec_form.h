@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "database/program_values.h"
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "editing/t_insert_form.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 #include "search/search_core.h"
 #include "support/scripted_ui.h"
 

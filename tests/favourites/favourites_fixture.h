@@ -15,7 +15,7 @@
 
 #include "platform/dos.h"
 #include "platform/text_file.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 #include "support/scoped_env.h"
 #include "support/scripted_ui.h"
 

@@ -22,8 +22,8 @@
 #include "info/t_use_form.h"
 #include "info/t_werbe_form.h"
 #include "platform/ansi.h"
-#include "platform/printer.h"
-#include "search/navilot_app.h"
+#include "platform/printer_ui.h"
+#include "search/navilot_app_ui.h"
 #include "support/scripted_ui.h"
 #include "support/stand_in_printer.h"
 

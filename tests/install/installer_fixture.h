@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "install/install_world.h"
-#include "install/installer.h"
+#include "install/installer_ui.h"
 #include "install/t_cpy_prg.h"
 #include "install/t_end_form.h"
 #include "install/t_install_form.h"

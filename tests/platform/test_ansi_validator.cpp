@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ansi_validator.h"
+#include "platform/ansi_validator_ui.h"
 
 namespace navilot {
 namespace {

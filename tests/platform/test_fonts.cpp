@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <string>
 
-#include "platform/fonts.h"
+#include "platform/fonts_ui.h"
 
 namespace navilot {
 namespace {

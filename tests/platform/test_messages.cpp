@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 
 namespace navilot::messages {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ansi.h"
-#include "platform/printer.h"
+#include "platform/printer_ui.h"
 #include "support/stand_in_printer.h"
 
 namespace navilot {

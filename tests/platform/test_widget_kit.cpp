@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/code_page.h"
-#include "platform/modal.h"
-#include "platform/widget_kit.h"
+#include "platform/modal_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {

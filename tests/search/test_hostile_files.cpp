@@ -18,7 +18,7 @@
 #include "favourites/t_goto_dlg_form.h"
 #include "info/t_use_form.h"
 #include "platform/ansi.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 #include "support/scripted_ui.h"
 
 namespace navilot {

@@ -21,9 +21,9 @@
 #include <sys/stat.h>
 
 #include "platform/ansi.h"
-#include "platform/help.h"
+#include "platform/help_ui.h"
 #include "platform/text_file.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 #include "settings/t_change_dec_form.h"
 #include "support/save_faults.h"
 #include "support/scripted_ui.h"

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "search/navilot_style.h"
+#include "search/navilot_style_ui.h"
 
 namespace navilot {
 namespace {

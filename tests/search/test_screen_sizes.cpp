@@ -23,7 +23,7 @@
 #include "info/t_stat_form.h"
 #include "info/t_use_form.h"
 #include "info/t_werbe_form.h"
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 #include "settings/t_change_dec_form.h"
 #include "support/scripted_ui.h"
 #include "support/test_screens.h"

@@ -14,8 +14,8 @@
 
 #include "platform/ansi.h"
 #include "platform/code_page.h"
-#include "platform/messages.h"
-#include "search/navilot_app.h"
+#include "platform/messages_ui.h"
+#include "search/navilot_app_ui.h"
 #include "search/result_model.h"
 #include "search/search_core.h"
 #include "support/scripted_ui.h"

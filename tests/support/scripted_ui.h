@@ -12,9 +12,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "platform/modal.h"
+#include "platform/help_ui.h"
+#include "platform/messages_ui.h"
+#include "platform/modal_ui.h"
 #include "support/program_files.h"
 
 namespace navilot::test {

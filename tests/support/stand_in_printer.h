@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/printer_ui.h"
 
 namespace navilot::test {
 

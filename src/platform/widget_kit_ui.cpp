@@ -1,4 +1,4 @@
-#include "platform/widget_kit.h"
+#include "platform/widget_kit_ui.h"
 
 #include <QFontMetrics>
 #include <QIcon>

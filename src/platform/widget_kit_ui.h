@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "platform/ansi.h"
-#include "platform/ansi_validator.h"
-#include "platform/modal.h"
+#include "platform/ansi_validator_ui.h"
+#include "platform/modal_ui.h"
 
 namespace navilot {
 

@@ -1,4 +1,4 @@
-#include "search/navilot_style.h"
+#include "search/navilot_style_ui.h"
 
 #include <QApplication>
 #include <QIconEngine>

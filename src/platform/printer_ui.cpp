@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/printer_ui.h"
 
 #include <QDir>
 #include <QFontMetricsF>

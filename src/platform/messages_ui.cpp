@@ -1,4 +1,4 @@
-#include "platform/messages.h"
+#include "platform/messages_ui.h"
 
 #include <QApplication>
 #include <QGridLayout>

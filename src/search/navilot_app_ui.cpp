@@ -1,4 +1,4 @@
-#include "search/navilot_app.h"
+#include "search/navilot_app_ui.h"
 
 #include "database/t_neue_anb_form.h"
 #include "editing/t_insert_form.h"
@@ -15,9 +15,9 @@
 #include "info/t_stat_form.h"
 #include "info/t_use_form.h"
 #include "info/t_werbe_form.h"
-#include "platform/help.h"
-#include "platform/messages.h"
-#include "search/navilot_style.h"
+#include "platform/help_ui.h"
+#include "platform/messages_ui.h"
+#include "search/navilot_style_ui.h"
 #include "settings/t_change_dec_form.h"
 
 inline void initNavilotResources() {

@@ -1,4 +1,4 @@
-#include "install/installer.h"
+#include "install/installer_ui.h"
 
 #include <QtCore/qglobal.h>
 

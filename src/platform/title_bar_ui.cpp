@@ -1,4 +1,4 @@
-#include "platform/title_bar.h"
+#include "platform/title_bar_ui.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/ansi_validator.h"
+#include "platform/ansi_validator_ui.h"
 
 #include "platform/ansi.h"
 

@@ -1,4 +1,4 @@
-#include "platform/help.h"
+#include "platform/help_ui.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
 

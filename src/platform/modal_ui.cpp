@@ -1,4 +1,4 @@
-#include "platform/modal.h"
+#include "platform/modal_ui.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QScreen>
 
-#include "platform/title_bar.h"
+#include "platform/title_bar_ui.h"
 
 namespace navilot {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/fonts_ui.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
