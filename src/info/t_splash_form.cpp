@@ -84,7 +84,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
   layout->addLayout(frames, 1);
   layout->addLayout(bottom);
 
-  connect(CheckBox1, &QCheckBox::clicked, this, &TSplashForm::CheckBox1Click);
+  connect(CheckBox1, &QCheckBox::toggled, this, &TSplashForm::CheckBox1Click);
   connect(Button1, &QPushButton::clicked, this, &TSplashForm::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TSplashForm::Button2Click);
 }

@@ -25,8 +25,9 @@ class TSplashForm : public Form {
 
   // Sets the check box from the welcome-page switch.
   void FormActivate() override;
-  // Sets the switch from the check box. It reaches the configuration file only at the
-  // file's next write.
+  // Sets the switch from the check box, however the box was changed (a click, Space, a
+  // screen reader's toggle). It reaches the configuration file only at the file's next
+  // write.
   void CheckBox1Click();
   void Button1Click();
   void Button2Click();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <QToolButton>
 #include <QImage>
 
@@ -367,6 +369,41 @@ TEST(WelcomePage, SwitchedOffItStillOpensFromTheMenuUntickedAndTickingTurnsItOn)
   EXPECT_EQ(app.main().values().splashSwitch, 1);
   app.main().ExitItemClick();
   EXPECT_NE(program.dir.read("NVCONFIG.INI").find("Splash-Anzeige=True"), std::string::npos);
+}
+
+// The switch follows the box however it is changed: a click, Space with the focus on it,
+// or the "Toggle" action a screen reader runs through the accessibility interface.
+TEST(WelcomePage, TheSwitchFollowsTheBoxHoweverItIsToggled) {
+  const std::vector<std::pair<const char*, std::function<void(QCheckBox&)>>> ways = {
+      {"click", [](QCheckBox& b) { b.click(); }},
+      {"Space",
+       [](QCheckBox& b) {
+         b.setFocus();
+         QTest::keyClick(&b, Qt::Key_Space);
+       }},
+      {"Toggle action",
+       [](QCheckBox& b) {
+         QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&b)->actionInterface();
+         ASSERT_NE(actions, nullptr);
+         actions->doAction(QAccessibleActionInterface::toggleAction());
+       }},
+  };
+  for (const auto& [what, toggle] : ways) {
+    SCOPED_TRACE(what);
+    Program program(kNoSplash);
+    test::ScriptedUi ui;
+    NavilotApp app;
+    ui.onModal<TSplashForm>([&toggle](TSplashForm& s) {
+      s.activateWindow();
+      toggle(*s.CheckBox1);
+      EXPECT_TRUE(s.CheckBox1->isChecked());
+      s.OKButton->click();
+    });
+    app.main().SplashItem->trigger();
+    EXPECT_EQ(app.main().values().splashSwitch, 1);
+    app.main().ExitItemClick();
+    EXPECT_NE(program.dir.read("NVCONFIG.INI").find("Splash-Anzeige=True"), std::string::npos);
+  }
 }
 
 TEST(WelcomePage, ContentsAndTheAdvertisingSpaces) {
