@@ -167,6 +167,8 @@ void TInsertForm::buildControls() {
   connect(AbortButton, &QToolButton::clicked, this, &TInsertForm::AbortButtonClick);
   connect(SpeedButton2, &QToolButton::clicked, this, &TInsertForm::SpeedButton2Click);
   connect(KennwPlusButton, &QPushButton::clicked, this, &TInsertForm::KennwPlusButtonClick);
+  // Return in the new keyword's field adds it as "<<  +" does.
+  connect(KennwortPlusEdit, &QLineEdit::returnPressed, this, &TInsertForm::KennwPlusButtonClick);
   connect(KennwMinusButton, &QPushButton::clicked, this, &TInsertForm::KennwMinusButtonClick);
   connect(BranchListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected) { BranchListBoxClick(selected); });

@@ -129,6 +129,26 @@ TEST_F(InsertForm, EmptyKeywordFieldIsRefusedAtPlus) {
   EXPECT_EQ(ui.boxTexts(), Strings{"Bitte zuvor ein Kennwort eingeben"});
 }
 
+// Return in the new-keyword field does what "<<  +" does: it adds the keyword, or asks for
+// one when the field is empty, and the form stays open.
+TEST_F(InsertForm, ReturnInTheNewKeywordFieldAddsTheKeyword) {
+  ui.onModal<TInsertForm>([](TInsertForm& f) {
+    f.KennwortPlusEdit->setFocus();
+    QTest::keyClick(f.KennwortPlusEdit, Qt::Key_Return);
+    EXPECT_EQ(f.EdKennwort->count(), 0);
+    test::typeText(f.KennwortPlusEdit, "zdf");
+    QTest::keyClick(f.KennwortPlusEdit, Qt::Key_Return);
+    test::typeText(f.KennwortPlusEdit, "ard");
+    QTest::keyClick(f.KennwortPlusEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.keywordEntries(), (Strings{"ARD", "ZDF"}));
+    EXPECT_TRUE(f.KennwortPlusEdit->text().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    f.AbortButton->click();
+  });
+  w().AddButton->click();
+  EXPECT_EQ(ui.boxTexts(), Strings{"Bitte zuvor ein Kennwort eingeben"});
+}
+
 TEST_F(InsertForm, ChangeShowsTheProviderWithWholeCategoriesAndKeepsItThroughASave) {
   editFound("reise", 0, [](TInsertForm& f) {
     EXPECT_EQ(f.Label2->text().toStdString(), "Bitte editieren Sie die Daten des Anbieters:");
