@@ -74,3 +74,12 @@ add_custom_command(
   COMMENT "Building the distribution medium in ${medium_dir}"
   VERBATIM)
 add_custom_target(navilot_medium ALL DEPENDS ${medium_stamp})
+
+# Installed, the medium lies read-only in the data folder, as on a write-protected disk;
+# the installer comes to bin/ instead (see package.cmake), and finds the medium from there.
+set(medium_read_only OWNER_READ GROUP_READ WORLD_READ)
+install(PROGRAMS ${medium_dir}/NAVILOT.EXE DESTINATION ${navilot_medium_destination}
+        PERMISSIONS ${medium_read_only} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+list(TRANSFORM NAVILOT_MEDIUM_FILES PREPEND ${medium_dir}/ OUTPUT_VARIABLE medium_data)
+install(FILES ${medium_dir}/INSTALL.CFG ${medium_dir}/NAVILOT.SVG ${medium_data}
+        DESTINATION ${navilot_medium_destination} PERMISSIONS ${medium_read_only})

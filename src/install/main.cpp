@@ -5,6 +5,7 @@
 
 #include "install/install_texts.h"
 #include "install/installer_ui.h"
+#include "install/medium.h"
 #include "install/t_main.h"
 #include "platform/dos.h"
 #include "platform/messages_ui.h"
@@ -16,8 +17,10 @@ int main(int argc, char** argv) {
   messages::setApplicationTitle(kit::uiText(install::texts::kApplicationTitle));
   // A short beep marks every one of the installer's sounds.
   dos::setSoundOutput(&QApplication::beep);
-  // The medium is where the installer lies, whatever the current directory is.
-  dos::startOnMedium(QCoreApplication::applicationDirPath().toStdString());
+  // The medium is where the installer lies, or where it was installed with the installer,
+  // whatever the current directory is.
+  dos::startOnMedium(
+      install::mediumFolder(QCoreApplication::applicationDirPath().toStdString(), NAVILOT_INSTALLED_MEDIUM));
   install::Installer installer;
   installer.Main().showMaximized();
   return app.exec();
