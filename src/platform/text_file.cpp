@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <csignal>
@@ -11,8 +12,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +80,7 @@ namespace {
 struct Armed {
   int nth = 0;
   int err = 0;
+  void (*action)() = nullptr;
 };
 std::map<Step, Armed>& armed() {
   static std::map<Step, Armed> a;
@@ -85,14 +89,16 @@ std::map<Step, Armed>& armed() {
 }  // namespace
 
 void arm(Step step, int nth, int err) { armed()[step] = Armed{nth, err}; }
+void armAction(Step step, int nth, void (*action)()) { armed()[step] = Armed{nth, 0, action}; }
 void reset() { armed().clear(); }
 int check(Step step) {
   auto it = armed().find(step);
   if (it == armed().end()) return 0;
   if (--it->second.nth > 0) return 0;
-  int err = it->second.err;
+  const Armed hit = it->second;
   armed().erase(it);
-  return err;
+  if (hit.action) hit.action();
+  return hit.err;
 }
 }  // namespace faults
 
@@ -236,6 +242,12 @@ std::string directoryOf(const std::string& path) {
 std::string baseNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 constexpr const char* kTemporaryPrefix = ".nv";
+constexpr const char* kCompletePrefix = ".nvkeep";
+constexpr std::size_t kHashDigits = 8;
+
+const char* prefixOf(TemporaryKind kind) {
+  return kind == TemporaryKind::Complete ? kCompletePrefix : kTemporaryPrefix;
+}
 
 // FNV-1a: short, stable across runs and builds, and good enough to keep the
 // temporaries of two names in one directory apart.
@@ -260,31 +272,124 @@ bool processRuns(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// The pid and serial of a temporary of `name`, when `entry` is one.
-std::optional<std::pair<long, unsigned>> temporaryOf(std::string_view entry, std::string_view name) {
-  const std::string head = temporaryName(name, 0, 0).substr(0, std::strlen(kTemporaryPrefix) + 9);
-  if (entry.substr(0, head.size()) != head) return std::nullopt;
-  long pid = 0;
-  unsigned serial = 0;
-  const char* p = entry.data() + head.size();
-  const char* end = entry.data() + entry.size();
-  auto r = std::from_chars(p, end, pid);
-  if (r.ec != std::errc() || r.ptr == end || *r.ptr != '.' || pid <= 0) return std::nullopt;
-  r = std::from_chars(r.ptr + 1, end, serial);
-  if (r.ec != std::errc()) return std::nullopt;
-  // The rest must be exactly what this name gives, so no other file's temporary and
-  // nothing of the user's can match.
-  if (entry != temporaryName(name, pid, serial)) return std::nullopt;
-  return std::pair{pid, serial};
+// What a directory entry's name says when it is a temporary's name: its kind, the
+// writer's pid and serial, and the target's name as far as it was kept.
+struct TemporaryEntry {
+  TemporaryKind kind;
+  long pid;
+  unsigned serial;
+  std::string_view kept;
+};
+
+std::optional<TemporaryEntry> parseTemporary(std::string_view entry) {
+  for (TemporaryKind kind : {TemporaryKind::Complete, TemporaryKind::Partial}) {
+    const std::string_view prefix = prefixOf(kind);
+    if (entry.substr(0, prefix.size()) != prefix || entry.size() < prefix.size() + kHashDigits + 1) continue;
+    const std::string_view hash = entry.substr(prefix.size(), kHashDigits);
+    if (hash.find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
+    const char* p = entry.data() + prefix.size() + kHashDigits;
+    const char* end = entry.data() + entry.size();
+    if (*p != '.') continue;
+    long pid = 0;
+    unsigned serial = 0;
+    auto r = std::from_chars(p + 1, end, pid);
+    if (r.ec != std::errc() || r.ptr == end || *r.ptr != '.' || pid <= 0) continue;
+    r = std::from_chars(r.ptr + 1, end, serial);
+    if (r.ec != std::errc() || r.ptr == end || *r.ptr != '.') continue;
+    return TemporaryEntry{kind, pid, serial, std::string_view(r.ptr + 1, static_cast<std::size_t>(end - r.ptr - 1))};
+  }
+  return std::nullopt;
+}
+
+// Whether `entry` is a temporary of `name`: exactly the name this name gives, so no
+// other file's temporary and nothing of the user's can match.
+bool isTemporaryOf(std::string_view entry, const TemporaryEntry& t, std::string_view name) {
+  return entry == temporaryName(name, t.pid, t.serial, t.kind);
+}
+
+// A temporary that its writer will not finish: the writer no longer runs, or it is
+// this process and the file is none of its open ones.
+bool abandoned(const std::string& path, const TemporaryEntry& t) {
+  return !processRuns(t.pid) && liveTemporaries().count(path) == 0;
+}
+
+std::vector<std::string> entriesOf(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
+  ::closedir(d);
+  return names;
+}
+
+// ---- the signal handler's table of this process's temporaries ----
+
+enum SlotState : int { kFree = 0, kClaimed, kRemoveOnSignal, kKeepOnSignal };
+struct Slot {
+  std::atomic<int> state;
+  char path[PATH_MAX];
+};
+constexpr int kSlots = 32;
+Slot registered[kSlots];
+constexpr int kCleanedSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction earlierActions[std::size(kCleanedSignals)];
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
+
+extern "C" void removeTemporariesAndEnd(int sig) {
+  const int savedErrno = errno;
+  removeOwnTemporaries();
+  for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i) {
+    if (kCleanedSignals[i] == sig) ::sigaction(sig, &earlierActions[i], nullptr);
+  }
+  // Blocked while this handler runs, the signal comes again, to its earlier disposition,
+  // as soon as the handler returns.
+  ::raise(sig);
+  errno = savedErrno;
+}
+
+void setSignalHandlers() {
+  for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i) {
+    struct sigaction earlier {};
+    if (::sigaction(kCleanedSignals[i], nullptr, &earlier) != 0) continue;
+    // A signal the program's starter chose to ignore (nohup) stays ignored.
+    if (!(earlier.sa_flags & SA_SIGINFO) && earlier.sa_handler == SIG_IGN) continue;
+    earlierActions[i] = earlier;
+    struct sigaction mine {};
+    mine.sa_handler = removeTemporariesAndEnd;
+    ::sigemptyset(&mine.sa_mask);
+    for (int other : kCleanedSignals) ::sigaddset(&mine.sa_mask, other);
+    mine.sa_flags = SA_RESTART;
+    ::sigaction(kCleanedSignals[i], &mine, nullptr);
+  }
+}
+
+// Enters `path` into the table; the slot, or -1 when the table is full.
+int registerTemporary(const std::string& path) {
+  static std::once_flag handlers;
+  std::call_once(handlers, setSignalHandlers);
+  if (path.size() >= PATH_MAX) return -1;
+  for (int i = 0; i < kSlots; ++i) {
+    int expected = kFree;
+    if (!registered[i].state.compare_exchange_strong(expected, kClaimed)) continue;
+    std::memcpy(registered[i].path, path.c_str(), path.size() + 1);
+    registered[i].state.store(kRemoveOnSignal);
+    return i;
+  }
+  return -1;
+}
+
+void setSlot(int slot, SlotState state) {
+  if (slot >= 0) registered[slot].state.store(state);
 }
 
 // Creates a fresh temporary of `target`, never following a link; -1 with errno.
-int createTemporary(const std::string& target, std::string& temp) {
+int createTemporary(const std::string& target, std::string& temp, unsigned& serialUsed) {
   static unsigned serial = 0;
   const std::string dir = directoryOf(target);
   const std::string name = baseNameOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = dir + temporaryName(name, static_cast<long>(::getpid()), serial++);
+    serialUsed = serial++;
+    temp = dir + temporaryName(name, static_cast<long>(::getpid()), serialUsed);
     int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) {
       if (fd < 0) temp.clear();
@@ -330,33 +435,182 @@ struct Descriptor {
   }
 };
 
+void syncDirectoryOf(const std::string& path) {
+  const std::string dir = directoryOf(path);
+  const Descriptor d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd < 0) fail(errno);
+  syncToDisk(d.fd);
+}
+
+// Writes all of `from` into `to` from its first byte, after cutting `to` to nothing,
+// and flushes it to the disk.
+void copyWhole(int from, int to) {
+  if (::ftruncate(to, 0) != 0) fail(errno);
+  std::vector<char> buf(65536);
+  for (off_t at = 0;;) {
+    ssize_t n = ::pread(from, buf.data(), buf.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno);
+    if (n == 0) break;
+    writeAll(to, std::string_view(buf.data(), static_cast<std::size_t>(n)));
+    at += n;
+  }
+  if (int err = faults::check(faults::Step::Flush)) fail(err);
+  syncToDisk(to);
+}
+
+// Reads up to `size` bytes at `at`; the number read, or -1.
+ssize_t readAt(int fd, char* buf, std::size_t size, off_t at) {
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(fd, buf + got, size - got, at + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+bool sameBytes(int a, int b) {
+  struct stat sa {
+  }, sb{};
+  if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size) return false;
+  std::vector<char> ba(65536), bb(65536);
+  for (off_t at = 0; at < sa.st_size;) {
+    const ssize_t n = readAt(a, ba.data(), ba.size(), at);
+    if (n <= 0 || readAt(b, bb.data(), bb.size(), at) != n || std::memcmp(ba.data(), bb.data(), n) != 0) return false;
+    at += n;
+  }
+  return true;
+}
+
+enum class PutBack { Changed, Same, Failed };
+
+// Puts the complete copy `copyPath` back into `targetPath`, in place, and removes the
+// copy once the file holds it whole. Only a copy of this user's own is taken: one
+// planted by another user in a shared folder is never written into the user's file.
+PutBack putBack(const std::string& copyPath, const std::string& targetPath) {
+  const Descriptor in{::open(copyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  struct stat st {};
+  if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    return PutBack::Failed;
+  }
+  const Descriptor out{::open(targetPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (out.fd < 0 || ::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) return PutBack::Failed;
+  PutBack result = PutBack::Same;
+  try {
+    if (!sameBytes(in.fd, out.fd)) {
+      copyWhole(in.fd, out.fd);
+      result = PutBack::Changed;
+    }
+  } catch (const IoError&) {
+    return PutBack::Failed;
+  }
+  ::unlink(copyPath.c_str());
+  return result;
+}
+
+// The abandoned temporaries of `kind` of the file `name` among a directory's entries.
+std::vector<std::string> abandonedOf(const std::string& dir, const std::string& name,
+                                     const std::vector<std::string>& entries, TemporaryKind kind) {
+  std::vector<std::string> out;
+  for (const std::string& e : entries) {
+    const auto t = parseTemporary(e);
+    if (t && t->kind == kind && isTemporaryOf(e, *t, name) && abandoned(dir + e, *t)) out.push_back(e);
+  }
+  return out;
+}
+
+void removeAbandoned(const std::string& targetPath, TemporaryKind kind) {
+  const std::string dir = directoryOf(targetPath);
+  // A directory that cannot be listed is no reason to refuse the save; creating the
+  // temporary file will tell whether it can be written.
+  for (const std::string& e : abandonedOf(dir, baseNameOf(targetPath), entriesOf(dir), kind)) {
+    // Another process may have removed it first; either way it is gone.
+    ::unlink((dir + e).c_str());
+  }
+}
+
+// Puts back the newest abandoned complete copy of `dir` + `name`; the older ones go
+// once it is back. True when the file's text changed.
+bool restoreIn(const std::string& dir, const std::string& name, const std::vector<std::string>& entries) {
+  std::vector<std::string> copies = abandonedOf(dir, name, entries, TemporaryKind::Complete);
+  if (copies.empty()) return false;
+  auto modified = [&](const std::string& e) {
+    struct stat st {};
+    ::lstat((dir + e).c_str(), &st);
+    return std::pair{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  };
+  std::sort(copies.begin(), copies.end(), [&](const auto& a, const auto& b) { return modified(a) > modified(b); });
+  const PutBack result = putBack(dir + copies.front(), dir + name);
+  if (result == PutBack::Failed) return false;
+  for (std::size_t i = 1; i < copies.size(); ++i) ::unlink((dir + copies[i]).c_str());
+  return result == PutBack::Changed;
+}
+
 }  // namespace
 
-std::string temporaryName(std::string_view targetName, long pid, unsigned serial) {
-  char hash[9];
+std::string temporaryName(std::string_view targetName, long pid, unsigned serial, TemporaryKind kind) {
+  char hash[kHashDigits + 1];
   std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(nameHash(targetName)));
-  std::string out =
-      std::string(kTemporaryPrefix) + hash + "." + std::to_string(pid) + "." + std::to_string(serial) + ".";
+  std::string out = std::string(prefixOf(kind)) + hash + "." + std::to_string(pid) + "." + std::to_string(serial) + ".";
   std::size_t cut = std::min(targetName.size(), kMaxFileName - std::min(out.size(), kMaxFileName));
   // Not inside a UTF-8 sequence, so the name stays valid text.
   while (cut > 0 && cut < targetName.size() && (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80) --cut;
   return out.append(targetName.substr(0, cut));
 }
 
-void removeStaleTemporaries(const std::string& targetPath) {
-  const std::string dir = directoryOf(targetPath);
-  const std::string name = baseNameOf(targetPath);
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  // A directory that cannot be listed is no reason to refuse the save; creating the
-  // temporary file will tell whether it can be written.
-  if (!d) return;
-  while (const dirent* e = ::readdir(d)) {
-    auto owner = temporaryOf(e->d_name, name);
-    if (!owner || processRuns(owner->first) || liveTemporaries().count(dir + e->d_name)) continue;
-    // Another process may have removed it first; either way it is gone.
-    ::unlinkat(::dirfd(d), e->d_name, 0);
+void removeStaleTemporaries(const std::string& targetPath) { removeAbandoned(targetPath, TemporaryKind::Partial); }
+
+bool restoreInterruptedSave(const std::string& targetPath) {
+  try {
+    const std::string target = resolveLinks(targetPath);
+    const std::string dir = directoryOf(target);
+    return restoreIn(dir, baseNameOf(target), entriesOf(dir));
+  } catch (const std::exception&) {
+    return false;
   }
-  ::closedir(d);
+}
+
+std::vector<std::string> tidyTemporaries(const std::string& folder) {
+  std::vector<std::string> restored;
+  try {
+    const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    const std::vector<std::string> entries = entriesOf(dir);
+    std::set<std::string> withCopies;
+    for (const std::string& e : entries) {
+      const auto t = parseTemporary(e);
+      if (!t || !abandoned(dir + e, *t)) continue;
+      // The target's name, where the temporary kept it whole or a file of the folder
+      // is the one it was cut from.
+      std::string name(t->kept);
+      if (!isTemporaryOf(e, *t, name)) {
+        auto of = std::find_if(entries.begin(), entries.end(), [&](const std::string& n) {
+          return n.size() > t->kept.size() && n.compare(0, t->kept.size(), t->kept) == 0 && isTemporaryOf(e, *t, n);
+        });
+        if (of == entries.end()) continue;
+        name = *of;
+      }
+      if (t->kind == TemporaryKind::Partial) {
+        ::unlink((dir + e).c_str());
+      } else {
+        withCopies.insert(name);
+      }
+    }
+    for (const std::string& name : withCopies) {
+      if (restoreIn(dir, name, entries)) restored.push_back(dir + name);
+    }
+  } catch (const std::exception&) {
+    // What could not be tidied stays for the next start.
+  }
+  return restored;
+}
+
+void removeOwnTemporaries() {
+  for (Slot& slot : registered) {
+    if (slot.state.load() == kRemoveOnSignal) ::unlink(slot.path);
+  }
 }
 
 // ---- ReplacementFile ----
@@ -372,8 +626,9 @@ ReplacementFile::ReplacementFile(const std::string& path, Links links)
   mode_ = exists ? st.st_mode & 07777 : newFileMode();
   if (int err = faults::check(faults::Step::Create)) fail(err);
   removeStaleTemporaries(target_);
-  fd_ = createTemporary(target_, temp_);
+  fd_ = createTemporary(target_, temp_, serial_);
   if (fd_ < 0) fail(errno);
+  slot_ = registerTemporary(temp_);
   liveTemporaries().insert(temp_);
   try {
     if (exists) keepOwner(st.st_uid, st.st_gid);
@@ -407,7 +662,10 @@ void ReplacementFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (temp_.empty()) return;
-  ::unlink(temp_.c_str());
+  // A complete copy of a file that was cut stays for the next start to put back.
+  if (!keepCopy_) ::unlink(temp_.c_str());
+  setSlot(slot_, kFree);
+  slot_ = -1;
   liveTemporaries().erase(temp_);
   temp_.clear();
 }
@@ -418,35 +676,46 @@ void ReplacementFile::commit() {
   if (inPlace_) {
     copyInPlace();
     discard();
-    return;
+  } else {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(errno);
+    if (int err = faults::check(faults::Step::Rename)) fail(err);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    setSlot(slot_, kFree);
+    slot_ = -1;
+    liveTemporaries().erase(temp_);
+    temp_.clear();
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) fail(errno);
-  if (int err = faults::check(faults::Step::Rename)) fail(err);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
-  liveTemporaries().erase(temp_);
-  temp_.clear();
+  // The file is whole with the newest text: complete copies of saves that did not end
+  // are needed no more.
+  removeAbandoned(target_, TemporaryKind::Complete);
 }
 
 void ReplacementFile::copyInPlace() {
   if (int err = faults::check(faults::Step::Rename)) fail(err);
-  Descriptor out{::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const Descriptor out{::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   if (out.fd < 0) fail(errno);
   struct stat st {};
   if (::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) fail(EACCES);
-  // Only now is the old text given up: the new one is complete on the disk already.
-  if (::ftruncate(out.fd, 0) != 0) fail(errno);
-  char buf[65536];
-  for (off_t at = 0;;) {
-    ssize_t n = ::pread(fd_, buf, sizeof buf, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno);
-    if (n == 0) break;
-    writeAll(out.fd, std::string_view(buf, static_cast<std::size_t>(n)));
-    at += n;
+  // Before the old text is given up, the new one, complete on the disk, takes a name
+  // that no cleanup of partial temporaries removes and that a signal leaves as well.
+  const std::string copy =
+      directoryOf(target_) + temporaryName(baseNameOf(target_), ::getpid(), serial_, TemporaryKind::Complete);
+  setSlot(slot_, kKeepOnSignal);
+  if (::rename(temp_.c_str(), copy.c_str()) != 0) {
+    const int err = errno;
+    setSlot(slot_, kRemoveOnSignal);
+    fail(err);
   }
-  syncToDisk(out.fd);
+  liveTemporaries().erase(temp_);
+  temp_ = copy;
+  liveTemporaries().insert(temp_);
+  syncDirectoryOf(copy);
+  // From the cut on, the copy is the only whole text until the file holds it again.
+  keepCopy_ = true;
+  copyWhole(fd_, out.fd);
+  keepCopy_ = false;
 }
 
 // ---- AtomicFileWriter ----

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace navilot {
 
@@ -95,14 +96,43 @@ std::string readWholeFile(const std::string& path);
 // Temporary files beside a target are named ".nv<hash>.<pid>.<n>.<name>": the hash of
 // the target's name ties them to it, the writing process's id tells a stale one from a
 // live one, and the name, cut to fit, lets a person see what they were for. Any name
-// of up to 255 bytes gets a temporary name of at most 255 bytes.
+// of up to 255 bytes gets a temporary name of at most 255 bytes. A temporary that is
+// complete and must outlive a crash (the copy kept while a file is rewritten in place)
+// is renamed to ".nvkeep<hash>.<pid>.<n>.<name>".
 inline constexpr std::size_t kMaxFileName = 255;
-std::string temporaryName(std::string_view targetName, long pid, unsigned serial);
+enum class TemporaryKind { Partial, Complete };
+std::string temporaryName(std::string_view targetName, long pid, unsigned serial,
+                          TemporaryKind kind = TemporaryKind::Partial);
 
-// Removes the temporary files that writers of `targetPath` left behind in its
+// Removes the partial temporary files that writers of `targetPath` left behind in its
 // directory when their process died (a crash, a kill during a save). Those of a
-// process that still runs, and this process's own open ones, stay.
+// process that still runs, and this process's own open ones, stay; so does every
+// complete copy, which only `restoreInterruptedSave` or a finished save of the same
+// file removes.
 void removeStaleTemporaries(const std::string& targetPath);
+
+// After a crash: where a process that no longer runs was rewriting `targetPath` in
+// place (links followed as a save follows them), its complete copy of the new text is
+// put back into the file, which the crash may have left cut, and then removed. Only
+// copies of this user's own are taken. Answers true when the file's text was changed
+// by that (a copy equal to the file is removed without a word). A copy that cannot be
+// put back (the file is gone or refused) stays where it is. Throws nothing.
+bool restoreInterruptedSave(const std::string& targetPath);
+
+// The same for a whole folder, for a program's start: every partial temporary of a
+// process that no longer runs is removed from `folder`, and every complete copy there
+// is put back into its file. Answers the paths of the files whose text was put back.
+std::vector<std::string> tidyTemporaries(const std::string& folder);
+
+// Signals: every temporary this process has open is kept in a fixed table (32 at once;
+// more are written but not seen by the handler). The first temporary sets a handler
+// for SIGTERM, SIGHUP and SIGINT (those not ignored at that time) that removes the
+// partial temporaries of that table, leaves the complete copies for the next start,
+// and then ends the process with the disposition the signal had before (by default:
+// the process ends by the signal). A program that handles these signals itself sets
+// its handler after its first save would replace this one: it then calls
+// `removeOwnTemporaries` from its handler, which is async-signal-safe.
+void removeOwnTemporaries();
 
 // The new contents of a file, written into a temporary file beside it and then put in
 // its place whole. The user's own data files are written through a symbolic link to
@@ -115,6 +145,13 @@ void removeStaleTemporaries(const std::string& targetPath);
 // is copied into the old file in place instead, so that the file never changes hands.
 // Until `commit` has succeeded the old file stays as it was; destroyed without commit,
 // the temporary file is removed. Throws IoError.
+//
+// Copying in place is made crash-safe: once the temporary file is complete on the disk
+// it is renamed to its complete-copy name before the old file is cut, and removed only
+// when the old file holds the whole new text. A crash or a signal in between leaves the
+// copy, which `restoreInterruptedSave` or `tidyTemporaries` puts back at the next start;
+// a failed copy (a full disk) leaves it as well, and the next successful save of the
+// file removes it.
 class ReplacementFile {
  public:
   enum class Links { Follow, Replace };
@@ -140,7 +177,10 @@ class ReplacementFile {
   std::string temp_;
   int fd_ = -1;
   unsigned mode_ = 0;
+  unsigned serial_ = 0;
+  int slot_ = -1;  // the temporary's place in the signal handler's table, or -1
   bool inPlace_ = false;
+  bool keepCopy_ = false;  // the old file was cut: the complete copy must stay
 };
 
 // Writes a file anew through a ReplacementFile, buffered, with CR LF line ends.
@@ -201,6 +241,8 @@ class ScratchFileWriter {
 namespace faults {
 enum class Step { Create, Write, Flush, Rename, Read, Open };
 void arm(Step step, int nth, int err);
+// Makes the n-th occurrence run `action` instead (a test that kills its process there).
+void armAction(Step step, int nth, void (*action)());
 void reset();
 // Called by the file layer before each step; returns the errno to fail with, or 0.
 int check(Step step);

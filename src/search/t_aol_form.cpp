@@ -337,6 +337,7 @@ void TAOLForm::FormCreate() {
   PrivCombo.reset();
   BranchStringAdd();
   RegionStringAdd();
+  RestoreInterruptedSaves();
   ConfigRead();
   showPair(false, false);
   try {
@@ -356,6 +357,18 @@ void TAOLForm::BranchStringAdd() {
 void TAOLForm::RegionStringAdd() {
   RegionString.clear();
   for (int i = 0; i < kRegionCount; ++i) RegionString << ansi::toQString(regionName(i));
+}
+
+void TAOLForm::RestoreInterruptedSaves() {
+  std::vector<std::string> restored = tidyTemporaries(program_dir::directory());
+  // A file reached through a link has its temporaries beside the file it points to.
+  for (const char* name : {kDatabaseFileName, kConfigFileName}) {
+    const std::string path = program_dir::file(name);
+    if (restoreInterruptedSave(path)) restored.push_back(path);
+  }
+  for (const std::string& path : restored) {
+    messages::warning(ansi::fromUtf8(kRestoredBefore) + ansi::fromUtf8(path) + ansi::fromUtf8(kRestoredAfter));
+  }
 }
 
 void TAOLForm::ConfigRead() { navilot::ConfigRead(program_dir::file(kConfigFileName), values_); }

@@ -93,6 +93,9 @@ class TAOLForm : public QMainWindow {
   void FormCreate();
   void BranchStringAdd();
   void RegionStringAdd();
+  // Puts back the files that a save of an earlier run, cut off by a crash or a kill,
+  // left incomplete, and says so for each; removes that run's other temporaries.
+  void RestoreInterruptedSaves();
   void ConfigRead();
   void AnbieterRead();
 

@@ -9,4 +9,11 @@ namespace navilot {
 inline constexpr const char* kIncompleteDatabase =
     "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
 
+// At start, for a file that a save cut off by a crash or a kill had left incomplete:
+// "Das Speichern von <path> wurde unterbrochen. ..."
+inline constexpr const char* kRestoredBefore = "Das Speichern von ";
+inline constexpr const char* kRestoredAfter =
+    " wurde unterbrochen. Die Datei wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt worden "
+    "war.";
+
 }  // namespace navilot

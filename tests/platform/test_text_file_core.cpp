@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -334,6 +336,157 @@ TEST_F(AtomicWriterTest, StaleTemporariesOfTheSameFileAreRemovedBeforeItIsWritte
   std::vector<std::string> expected = {"OUT.TXT", live, otherFile, foreign};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(dir.files(), expected);
+}
+
+}  // namespace
+}  // namespace navilot
+
+namespace navilot {
+namespace {
+
+// ---- saves ended by a signal or a kill ----
+
+int killSignal = SIGKILL;
+void killThisProcess() { ::raise(killSignal); }
+
+// A text of 1 MiB: the writer puts it out in 16 writes of 64 KiB into the temporary,
+// and copying it in place makes 16 more into the file.
+std::string megabyteText() {
+  std::string text;
+  for (int i = 0; text.size() < (std::size_t{1} << 20); ++i) text += "line " + std::to_string(i) + "\r\n";
+  text.resize(std::size_t{1} << 20);
+  return text;
+}
+constexpr int kTemporaryWrites = 16;
+
+// Saves `text` into `path` in a child process (as nobody, where `nobody`) that is
+// ended by `sig` at the n-th occurrence of `step`; the signal that ended it, or -1.
+int killedSave(const std::string& path, const std::string& text, faults::Step step, int nth, int sig, bool nobody) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (nobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(99);
+    killSignal = sig;
+    faults::armAction(step, nth, killThisProcess);
+    try {
+      AtomicFileWriter out(path);
+      out.write(text);
+      out.commit();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+struct KillCase {
+  const char* name;
+  bool inPlace;  // the file belongs to another user, so it is rewritten in place
+  faults::Step step;
+  int nth;
+  int sig;
+  bool leftOver;  // the kill leaves a temporary (a signal's handler removes a partial one)
+  bool cut;       // the kill leaves the file cut
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
+
+class KilledSaveTest : public AtomicWriterTest, public ::testing::WithParamInterface<KillCase> {};
+
+// Whatever moment of a save a kill or a signal hits, the next start finds the old text
+// or the new one: a signal removes the partial temporary at once, and a start removes
+// what a kill left, or puts back the complete copy of a file rewritten in place.
+TEST_P(KilledSaveTest, TheNextStartHasTheOldTextOrTheNewOne) {
+  const KillCase& c = GetParam();
+  const std::string old = "old\r\n";
+  const std::string text = megabyteText();
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  dir.write("OUT.TXT", old);
+  if (c.inPlace) {
+    ASSERT_EQ(::chown(target().c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+  }
+  ASSERT_EQ(killedSave(target(), text, c.step, c.nth, c.sig, c.inPlace), c.sig);
+  EXPECT_EQ(dir.files().size() > 1, c.leftOver);
+  const std::string afterKill = dir.read("OUT.TXT");
+  EXPECT_EQ(afterKill != old && afterKill != text, c.cut) << afterKill.size() << " bytes";
+  // The next start, as the same user.
+  const int restored = asNobody([this] { return static_cast<int>(tidyTemporaries(dir.path()).size()); });
+  EXPECT_EQ(restored, c.cut ? 1 : 0);
+  const std::string afterStart = dir.read("OUT.TXT");
+  EXPECT_TRUE(afterStart == old || afterStart == text) << afterStart.size() << " bytes";
+  if (c.cut) {
+    EXPECT_EQ(afterStart, text);
+  }
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+  if (c.inPlace) {
+    EXPECT_EQ(ownerOf(target()), (Owner{0, 0, 0666}));
+  }
+}
+
+constexpr auto kWrite = faults::Step::Write;
+constexpr auto kFlush = faults::Step::Flush;
+constexpr int kAfterCut = kTemporaryWrites + 1;
+constexpr int kMiddle = kTemporaryWrites + kTemporaryWrites / 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KilledSaveTest,
+    ::testing::Values(KillCase{"sigterm_while_writing", false, kWrite, 5, SIGTERM, false, false},
+                      KillCase{"sighup_while_writing", false, kWrite, 5, SIGHUP, false, false},
+                      KillCase{"sigint_while_writing", false, kWrite, 5, SIGINT, false, false},
+                      KillCase{"sigterm_before_the_rename", false, faults::Step::Rename, 1, SIGTERM, false, false},
+                      KillCase{"sigkill_while_writing", false, kWrite, 5, SIGKILL, true, false},
+                      KillCase{"in_place_sigterm_while_writing", true, kWrite, 5, SIGTERM, false, false},
+                      KillCase{"in_place_sigkill_while_writing", true, kWrite, 5, SIGKILL, true, false},
+                      KillCase{"in_place_sigkill_after_the_cut", true, kWrite, kAfterCut, SIGKILL, true, true},
+                      KillCase{"in_place_sigkill_in_the_middle", true, kWrite, kMiddle, SIGKILL, true, true},
+                      KillCase{"in_place_sigterm_in_the_middle", true, kWrite, kMiddle, SIGTERM, true, true},
+                      KillCase{"in_place_sigkill_at_the_final_flush", true, kFlush, 2, SIGKILL, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A copy in place that fails after the cut (a full disk) keeps the complete copy for
+// the next start; the next save that succeeds no longer needs it.
+TEST_F(AtomicWriterTest, AFailedCopyInPlaceKeepsTheCompleteCopyUntilASaveSucceeds) {
+  const std::string text = megabyteText();
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  dir.write("OUT.TXT", "old\r\n");
+  ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+  const int failed = asNobody([&] {
+    faults::arm(faults::Step::Write, kMiddle, ENOSPC);
+    try {
+      AtomicFileWriter out(target());
+      out.write(text);
+      out.commit();
+    } catch (const IoError& e) {
+      return e.code();
+    }
+    return 0;
+  });
+  EXPECT_EQ(failed, kDosDiskFull);
+  ASSERT_EQ(dir.files().size(), 2u);
+  EXPECT_EQ(dir.files()[0].substr(0, 7), ".nvkeep");
+  EXPECT_EQ(dir.read(dir.files()[0]), text);
+  EXPECT_EQ(asNobody([this] { return writeOnce(target()); }), 0);
+  EXPECT_EQ(dir.read("OUT.TXT"), "new\r\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+}
+
+// A complete copy of another user's (planted in a shared folder) is never written into
+// the user's file, and one whose file is gone stays, since it is the only text left.
+TEST_F(AtomicWriterTest, OnlyTheUsersOwnCompleteCopiesArePutBack) {
+  const long dead = deadPid();
+  const std::string planted = temporaryName("OUT.TXT", dead, 0, TemporaryKind::Complete);
+  const std::string orphan = temporaryName("GONE.TXT", dead, 0, TemporaryKind::Complete);
+  dir.write("OUT.TXT", "mine\r\n");
+  dir.write(planted, "planted\r\n");
+  dir.write(orphan, "only copy\r\n");
+  ASSERT_EQ(::chown((dir.path() + planted).c_str(), kNobody, kNobody), 0);
+  EXPECT_TRUE(tidyTemporaries(dir.path()).empty());
+  EXPECT_FALSE(restoreInterruptedSave(target()));
+  EXPECT_EQ(dir.read("OUT.TXT"), "mine\r\n");
+  EXPECT_EQ(dir.read(orphan), "only copy\r\n");
+  EXPECT_TRUE(dir.exists(planted));
 }
 
 }  // namespace

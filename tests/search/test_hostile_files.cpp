@@ -13,11 +13,14 @@
 #include <QToolButton>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "database/t_neue_anb_form.h"
 #include "favourites/t_goto_dlg_form.h"
 #include "info/t_use_form.h"
 #include "platform/ansi.h"
+#include "platform/text_file.h"
 #include "search/navilot_app_ui.h"
 #include "support/scripted_ui.h"
 
@@ -158,6 +161,28 @@ TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
   EXPECT_FALSE(app.main().isVisible());
   EXPECT_TRUE(ui.boxes().empty());
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + providerRecord("Abc", "ABC"));
+}
+
+// A save that a kill cut off: the start finds AOLLISTE.TXT cut and the complete copy
+// the save kept, puts the copy back, says so, and reads the whole database; the partial
+// temporary of another save of that run goes.
+TEST_F(HostileFiles, DatabaseCutByAKilledSaveIsPutBackAtStart) {
+  pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string whole = kDatabaseHeader + providerRecord("Abc", "ABC") + providerRecord("Xyz", "XYZ");
+  dir.write("NVCONFIG.INI", kNoSplash);
+  dir.write("AOLLISTE.TXT", whole.substr(0, 20));
+  dir.write(temporaryName("AOLLISTE.TXT", dead, 1, TemporaryKind::Complete), whole);
+  dir.write(temporaryName("NVCONFIG.INI", dead, 2), "[KONF");
+  NavilotApp app;
+  app.show();
+  EXPECT_EQ(ui.boxTexts(), Lines{"Das Speichern von " + path("AOLLISTE.TXT") +
+                                 " wurde unterbrochen. Die Datei wurde aus der vollständigen Kopie "
+                                 "wiederhergestellt, die dabei angelegt worden war."});
+  EXPECT_EQ(app.main().resultLines().size(), 1u) << "Abc under A";
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), whole);
+  EXPECT_EQ(dir.files(), (Lines{"AOLLISTE.TXT", "NVCONFIG.INI"}));
 }
 
 // ---------------------------------------------------------------- AOLNEU.TXT
