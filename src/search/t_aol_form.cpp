@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "database/database_file.h"
 #include "database/vocabularies.h"
@@ -94,6 +96,11 @@ QIcon readyIcon(const char* name) {
   return icon;
 }
 
+// Keys as a German keyboard names them: "Strg+L".
+QString germanKeys(const QKeySequence& keys) {
+  return keys.toString(QKeySequence::PortableText).replace(QStringLiteral("Ctrl+"), QStringLiteral("Strg+"));
+}
+
 }  // namespace
 
 TAOLForm::TAOLForm() {
@@ -138,6 +145,12 @@ void TAOLForm::buildCommands() {
   decoderCommand_ = command("", &TAOLForm::DecoderButtonClick);
   gotoCommand_ = command("", &TAOLForm::GotoButtonClick);
   infoCommand_ = command("", &TAOLForm::InfoButtonClick);
+  // The toolbar's buttons take no focus, so these three commands have keys of their own;
+  // their actions belong to the window for the keys to work from any of its controls.
+  decoderCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  gotoCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  infoCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  addActions({decoderCommand_, gotoCommand_, infoCommand_});
 }
 
 QToolButton* TAOLForm::makeButton(const char* name, const char* icon, const QString& hint, int left, QAction* command) {
@@ -187,6 +200,12 @@ void TAOLForm::buildToolbar() {
     QToolButton* b = makeButton(spec.name, spec.icon, QString::fromUtf8(spec.hint), spec.left, this->*spec.command);
     b->resize(spec.width, 34);
     this->*spec.member = b;
+  }
+  // The tooltip of a button whose command has keys of its own names them.
+  const std::pair<QToolButton*, QAction*> keyed[] = {
+      {DecoderButton, decoderCommand_}, {GotoButton, gotoCommand_}, {InfoButton, infoCommand_}};
+  for (const auto& [button, command] : keyed) {
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), germanKeys(command->shortcut())));
   }
 
   AOLLogo = new QToolButton(SpeedPanel);

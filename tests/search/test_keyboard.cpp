@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "database/t_neue_anb_form.h"
 #include "editing/t_insert_form.h"
@@ -15,6 +20,7 @@
 #include "info/t_stat_form.h"
 #include "info/t_werbe_form.h"
 #include "platform/help_ui.h"
+#include "platform/text_file.h"
 #include "search/navilot_app_ui.h"
 #include "settings/t_change_dec_form.h"
 #include "support/keyboard.h"
@@ -70,6 +76,62 @@ TEST(Keyboard, EnterPressesTheFocusedButtonElseTheDefaultOneInEveryWindow) {
     const std::vector<QAbstractButton*> expected = c.pressed ? std::vector{c.pressed} : std::vector<QAbstractButton*>{};
     EXPECT_EQ(pressed, expected) << c.what;
   }
+}
+
+struct ShortcutCase {
+  QToolButton* button;
+  QKeySequence keys;
+  const char* named;  // as the tooltip and the help name the keys
+  const char* form;   // the window the command opens
+};
+
+// The toolbar's buttons take no focus: the commands that only they offer have a shortcut
+// each, named in the button's tooltip and in the help, and working wherever the focus is
+// in the window.
+TEST(Keyboard, TheToolbarOnlyCommandsHaveShortcutsNamedInTheirTooltipsAndTheHelp) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT",
+            crlf({"[AOL-DATEN]"}) + test::providerRecord("Abendzeitung", "AZ", "ME", "D", "", "", "STANDARD "));
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Decoderverzeichnis=", "Splash-Anzeige=False"}));
+  const QString help = QString::fromUtf8(readWholeFile(std::string(NAVILOT_SOURCE_DIR) + "/data/NAVILOT.HLP"));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const std::vector<ShortcutCase> cases = {
+      {w.DecoderButton, QKeySequence(Qt::CTRL | Qt::Key_L), "Strg+L", "navilot::TKurzwDlgForm"},
+      {w.GotoButton, QKeySequence(Qt::CTRL | Qt::Key_G), "Strg+G", "navilot::TGotoDlgForm"},
+      {w.InfoButton, QKeySequence(Qt::CTRL | Qt::Key_I), "Strg+I", "navilot::TInfoForm"},
+  };
+  ASSERT_EQ(w.selectedLine(), 0);
+  for (const ShortcutCase& c : cases) {
+    const QString hint = c.button->statusTip();
+    SCOPED_TRACE(hint.toStdString());
+    EXPECT_EQ(c.button->toolTip(), QStringLiteral("%1 (%2)").arg(hint, c.named));
+    EXPECT_TRUE(help.contains(QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(c.named, hint)));
+    for (QWidget* focus : std::initializer_list<QWidget*>{w.ComboBox2->lineEdit(), w.ListBox1}) {
+      focus->setFocus();
+      const std::size_t before = ui.formsShown().size();
+      ui.onModal<Form>([](Form& form) {
+        if (form.cancelButton())
+          form.cancelButton()->click();
+        else
+          form.close();
+      });
+      QTest::keySequence(focus, c.keys);
+      ASSERT_EQ(ui.formsShown().size(), before + 1) << focus->metaObject()->className();
+      EXPECT_EQ(ui.formsShown().back(), c.form);
+    }
+  }
+  // The search lock takes the shortcuts as it takes the buttons.
+  const std::size_t before = ui.formsShown().size();
+  w.setSearchLock(true);
+  w.ComboBox1->lineEdit()->setFocus();
+  QTest::keySequence(w.ComboBox1->lineEdit(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  w.setSearchLock(false);
+  EXPECT_EQ(ui.formsShown().size(), before);
 }
 
 TEST(Keyboard, EnterPressesTheFocusedButtonOfTheHelpWindow) {
