@@ -80,6 +80,12 @@ add_custom_target(navilot_medium ALL DEPENDS ${medium_stamp})
 set(medium_read_only OWNER_READ GROUP_READ WORLD_READ)
 install(PROGRAMS ${medium_dir}/NAVILOT.EXE DESTINATION ${navilot_medium_destination}
         PERMISSIONS ${medium_read_only} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+# A stripped installation (`cmake --install --strip`, the package) strips the medium's
+# program too, which the rules for programs do not reach.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${navilot_medium_destination}/NAVILOT.EXE\"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 list(TRANSFORM NAVILOT_MEDIUM_FILES PREPEND ${medium_dir}/ OUTPUT_VARIABLE medium_data)
 install(FILES ${medium_dir}/INSTALL.CFG ${medium_dir}/NAVILOT.SVG ${medium_data}
         DESTINATION ${navilot_medium_destination} PERMISSIONS ${medium_read_only})

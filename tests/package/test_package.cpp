@@ -75,6 +75,8 @@ TEST(InstallRules, EveryFileGoesBelowThePrefixWhereTheDesktopLooks) {
       {"usr/share/metainfo/" + kAppId + ".metainfo.xml", kFile},
       {"usr/share/doc/navilot/README.md", kFile},
       {"usr/share/doc/navilot/copyright", kFile},
+      {"usr/share/doc/navilot/changelog.gz", kFile},
+      {"usr/share/man/man1/navilot-install.1.gz", kFile},
   };
   // Nothing beside these: no file outside the prefix, none the rules do not name.
   EXPECT_EQ(filesBelow(stage.path().toStdString()), expected);
@@ -94,6 +96,29 @@ TEST(InstallRules, EveryFileGoesBelowThePrefixWhereTheDesktopLooks) {
   const std::string xml = readWholeFile(metainfo);
   EXPECT_NE(xml.find("<id>" + kAppId + "</id>"), std::string::npos);
   EXPECT_NE(xml.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"), std::string::npos);
+}
+
+TEST(DebianPackage, NamesItselfItsVersionAndTheLibrariesItNeedsAndLintianAcceptsIt) {
+  QTemporaryDir out;
+  const Outcome made =
+      run(NAVILOT_CPACK_COMMAND, {"-G", "DEB", "-B", out.path(), "--config", NAVILOT_BINARY_DIR "/CPackConfig.cmake"});
+  ASSERT_TRUE(made.ok) << made.output;
+  const QStringList debs = QDir(out.path()).entryList({"navilot_" NAVILOT_VERSION "_*.deb"}, QDir::Files);
+  ASSERT_EQ(debs.size(), 1) << made.output;
+  const QString deb = out.path() + "/" + debs.front();
+
+  const Outcome fields = run("dpkg-deb", {"--field", deb, "Package", "Version", "Section", "Maintainer", "Depends"});
+  ASSERT_TRUE(fields.ok) << fields.output;
+  EXPECT_NE(fields.output.find("Package: navilot\n"), std::string::npos) << fields.output;
+  EXPECT_NE(fields.output.find("Version: " NAVILOT_VERSION "\n"), std::string::npos) << fields.output;
+  EXPECT_NE(fields.output.find("Section: misc\n"), std::string::npos) << fields.output;
+  EXPECT_NE(fields.output.find("Maintainer: "), std::string::npos) << fields.output;
+  // From the programs' shared libraries, and the libraries they load while they run.
+  for (const char* library : {"libqt6widgets6 (", "libmspack0 (", "libqt6svg6", "libcups2"}) {
+    EXPECT_NE(fields.output.find(library), std::string::npos) << library << " in " << fields.output;
+  }
+  const Outcome lintian = run("lintian", {"--fail-on", "error,warning", deb});
+  EXPECT_TRUE(lintian.ok) << lintian.output;
 }
 
 class InstalledMedium : public InstallerTest {
