@@ -91,7 +91,8 @@ bool CopyProgram(std::string sourceDir, std::string targetDir, InstallObserver& 
     // A name that would leave its directory is not copied and counts as a failure.
     const auto confined = confinedName(name);
     const std::int64_t result =
-        confined ? CopyOneFile(sourceDir + *confined, targetDir + *confined) : lzexpand::kBadValue;
+        confined ? observer.whileCopying([&] { return CopyOneFile(sourceDir + *confined, targetDir + *confined); })
+                 : lzexpand::kBadValue;
     if (copyError == 0 && result < 0) copyError = result;
     // The bar stops at its end however many files there are.
     gauge = std::min(gauge + kGaugeStep, kGaugeFull);

@@ -1,5 +1,9 @@
 #include "install/install_ui.h"
 
+#include <QEventLoop>
+#include <exception>
+#include <thread>
+
 #include "install/setup_script.h"
 #include "install/t_cpy_prg.h"
 #include "platform/ansi.h"
@@ -70,6 +74,28 @@ void WindowObserver::endProgress(bool ranThrough) {
     progress_->paintNow();
   }
   progress_->hide();
+}
+
+std::int64_t WindowObserver::whileCopying(const std::function<std::int64_t()>& copy) {
+  if (!progress_) return copy();
+  // Only the copy touches the files meanwhile: the progress window is modal over the
+  // other windows, which therefore take no input, and it has nothing to press.
+  QEventLoop loop;
+  std::int64_t result = 0;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      result = copy();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // Posted, so that it also ends a loop that has not begun yet.
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  return result;
 }
 
 void conversionError(const std::string& text) {

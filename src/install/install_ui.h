@@ -36,6 +36,8 @@ class WindowObserver final : public InstallObserver {
   void copying(const std::string& name) override;
   void progress(int percent) override;
   void endProgress(bool ranThrough) override;
+  // The copy runs on a thread of its own while this one answers the window system.
+  std::int64_t whileCopying(const std::function<std::int64_t()>& copy) override;
 
  private:
   tCpyPrg* progress_;

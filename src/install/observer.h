@@ -4,6 +4,8 @@
 // its system sound, and the progress window of the copy. The steps decide what to
 // say and when; the windows decide how it looks.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ class InstallObserver {
   virtual void copying(const std::string& /*name*/) {}
   virtual void progress(int /*percent*/) {}
   virtual void endProgress(bool /*ranThrough*/) {}
+
+  // Runs `copy`, the copy of one file, and returns its result. A file may take minutes;
+  // the windows go on answering meanwhile, but take no input.
+  virtual std::int64_t whileCopying(const std::function<std::int64_t()>& copy) { return copy(); }
 };
 
 }  // namespace navilot::install

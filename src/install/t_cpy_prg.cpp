@@ -1,5 +1,6 @@
 #include "install/t_cpy_prg.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QPainter>
@@ -19,8 +20,10 @@ constexpr int kPictureSize = 16;
 tCpyPrg::tCpyPrg(QWidget* parent) : Form(parent) {
   setWindowTitle(kit::uiText(texts::kCopyCaption));
   withoutTitleBarButtons(*this);
-  setModal(false);
+  setWindowModality(Qt::WindowModal);
   setFixedSize(kClientSize);
+  // The window manager raises a window that is clicked, even one under a modal one.
+  if (parent) parent->installEventFilter(this);
 
   Label2 = new QLabel(kit::uiText(texts::kCopying), this);
   Label2->setFont(msSansSerif(13));
@@ -72,6 +75,16 @@ void tCpyPrg::showNow() {
   show();
   raise();
   paintNow();
+}
+
+void tCpyPrg::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+bool tCpyPrg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::WindowActivate && isVisible()) {
+    raise();
+    activateWindow();
+  }
+  return Form::eventFilter(watched, event);
 }
 
 void tCpyPrg::setGauge(int value) {

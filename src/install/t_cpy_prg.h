@@ -1,8 +1,9 @@
 #pragma once
 
-// The progress window of the copy step: which file is being copied, and a bar. It is
-// shown without being modal while the installer copies, and painted explicitly after
-// each change, since the installer handles no input meanwhile.
+// The progress window of the copy step: which file is being copied, and a bar. The
+// installer does not wait on it: it is shown while the installer copies and painted
+// after each change. Meanwhile it is modal over the windows beneath it, so they take no
+// input, and it stays in front of the options dialog, whatever the user clicks.
 
 #include <QLabel>
 #include <QProgressBar>
@@ -41,6 +42,13 @@ class tCpyPrg : public Form {
   QLabel* Label1;
   QLabel* Picture;
   Gauge* Gauge1;
+
+ protected:
+  // Nothing may end the window while files are copied: neither Esc nor the window's
+  // close command.
+  void reject() override {}
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace navilot::install

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <sys/stat.h>
@@ -212,6 +213,32 @@ TEST_F(InstallPass, TheProgressWindowStandsOverTheOptionsDialog) {
   p.Gauge1->removeEventFilter(&watch);
   ASSERT_FALSE(watch.parents.empty()) << "painted during the copy";
   for (QWindow* parent : watch.parents) EXPECT_EQ(parent, form().windowHandle());
+}
+
+// A large file takes long to copy; the windows answer the window system meanwhile,
+// with the progress window in front taking what input there is.
+TEST_F(InstallPass, TheWindowsAnswerWhileALargeFileIsCopied) {
+  script({"[SIZE]", "0", "[FILES]", "BIG.DAT"});
+  medium("BIG.DAT", std::string(std::size_t{48} << 20, 'x'));
+  start();
+  tCpyPrg& p = installer_->CpyPrg();
+  bool sawPartialCopy = false;
+  std::vector<QWidget*> modal;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const QStringList partial =
+        QDir(QString::fromStdString(world_.host(kKalmo))).entryList({".nv*"}, QDir::Files | QDir::Hidden);
+    if (partial.isEmpty()) return;
+    sawPartialCopy = true;
+    modal.push_back(QApplication::activeModalWidget());
+  });
+  watch.start(0);
+  install();
+  watch.stop();
+  EXPECT_TRUE(sawPartialCopy) << "no window message was handled while the file was copied";
+  for (QWidget* w : modal) EXPECT_EQ(w, &p) << "the dialog under it takes no input";
+  EXPECT_EQ(world_.read(kKalmo + "BIG.DAT").size(), std::size_t{48} << 20);
+  EXPECT_EQ(ui_.boxTexts(), std::vector<std::string>{kCopied});
 }
 
 TEST_F(InstallPass, FailedFilesAreReportedOnceAndThePassStillCounts) {
