@@ -2,12 +2,13 @@
 
 #include "database/t_neue_anb_form.h"
 #include "platform/modal_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 
 bool importNewProviders(TNeueAnbForm& dialog, const ProgramValues& values) {
   showModal(dialog);
-  return values.outcome == 0 || dialog.changedTable();
+  return values.outcome == kit::kConfirmed || dialog.changedTable();
 }
 
 }  // namespace navilot

@@ -8,8 +8,6 @@
 namespace navilot {
 namespace {
 
-constexpr std::size_t kMarkLength = 3;  // the letters and their blank
-
 bool endsImport(const std::string& line) { return !line.empty() && line.front() == '['; }
 
 }  // namespace
@@ -23,7 +21,7 @@ void removeNewProviderMarks(ProviderTable& table) {
     const std::size_t at = categories.find(kNewProviderLetters);
     if (at == std::string::npos) continue;
     std::string unmarked(categories);
-    unmarked.erase(at, kMarkLength);
+    unmarked.erase(at, std::string_view(kNewProviderMark).size());
     table.setField(r, kCategories, std::move(unmarked));
   }
 }

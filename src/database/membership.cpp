@@ -1,18 +1,14 @@
 #include "database/membership.h"
 
+#include "database/provider_table.h"
 #include "platform/code_page.h"
 
 namespace navilot {
-namespace {
-
-constexpr std::string_view kMark = "NE";
-
-}  // namespace
 
 std::vector<std::string> categoryCodesOf(std::string_view categories) {
   std::vector<std::string> codes;
   forEachWord(categories, [&](std::string_view word) {
-    if (word == kMark) return false;
+    if (word == kNewProviderLetters) return false;
     for (std::size_t k = 0; k + 2 <= word.size(); k += 2) codes.emplace_back(word.substr(k, 2));
     return false;
   });
@@ -22,7 +18,7 @@ std::vector<std::string> categoryCodesOf(std::string_view categories) {
 bool hasCategory(std::string_view categories, std::string_view code) {
   if (code.size() != 2) return false;
   return forEachWord(categories, [&](std::string_view word) {
-    if (word == kMark) return false;
+    if (word == kNewProviderLetters) return false;
     for (std::size_t k = 0; k + 2 <= word.size(); k += 2) {
       if (word.substr(k, 2) == code) return true;
     }
@@ -30,6 +26,8 @@ bool hasCategory(std::string_view categories, std::string_view code) {
   });
 }
 
-bool hasNewProviderMark(std::string_view categories) { return categories.find(kMark) != std::string_view::npos; }
+bool hasNewProviderMark(std::string_view categories) {
+  return categories.find(kNewProviderLetters) != std::string_view::npos;
+}
 
 }  // namespace navilot

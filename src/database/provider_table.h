@@ -28,8 +28,11 @@ inline constexpr int kFieldCount = 8;
 
 using ProviderRow = std::array<std::string, kFieldCount>;
 
-// The letters by which the import marks a provider in its categories field.
-inline constexpr std::string_view kNewProviderLetters = "NE";
+// The import's mark of a new provider at the end of the categories field: two letters
+// and their blank.
+inline constexpr const char* kNewProviderMark = "NE ";
+// The mark's letters, by which "Neu" and the next import find it.
+inline constexpr std::string_view kNewProviderLetters = std::string_view(kNewProviderMark).substr(0, 2);
 static_assert(kNewProviderLetters.size() == 2);
 
 // The name scan looks at 32 bytes at once on processors with AVX2, else at 16. Turns

@@ -23,7 +23,4 @@ const std::string& regionCode(int position);
 std::vector<std::string> categoryNames();
 std::vector<std::string> regionNames();
 
-// The import's mark of a new provider at the end of the categories field.
-inline constexpr const char* kNewProviderMark = "NE ";
-
 }  // namespace navilot

@@ -6,13 +6,14 @@
 #include "platform/ansi.h"
 #include "platform/messages_ui.h"
 #include "platform/modal_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 
 bool enterProvider(TInsertForm& form, ProgramValues& values, std::uint8_t mode) {
   values.entryMode = mode;
   showModal(form);
-  return values.outcome == 0;
+  return values.outcome == kit::kConfirmed;
 }
 
 bool deleteProvider(ProviderTable& table, int row, const ProfileCountOut& countOut) {

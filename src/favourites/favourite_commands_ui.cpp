@@ -11,13 +11,16 @@
 #include "platform/messages_ui.h"
 #include "platform/modal_ui.h"
 #include "platform/text_file.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot {
 namespace {
 
 void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
 
-std::uint8_t outcomeOf(bool written) { return written ? 1 : 0; }
+// A written file ends the export's retry loop as a cancelled dialog does; a file that
+// could not be made asks for the dialog again.
+std::uint8_t outcomeOf(bool written) { return written ? kit::kCancelled : kit::kConfirmed; }
 
 // Writes goto.ini with the places of `rows` and says how that went.
 bool exportSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows,
@@ -42,7 +45,7 @@ bool removeFromFavourites(ProviderTable& table, ProfileList& profiles, int row, 
 
 bool clearFavourites(TDelPrivForm& dialog, const ProgramValues& values) {
   showModal(dialog);
-  return values.outcome == 0;
+  return values.outcome == kit::kConfirmed;
 }
 
 bool MakeKurzwVerz(const ProviderTable& table, const ProgramValues& values, const std::string& profile) {
@@ -58,14 +61,16 @@ bool MakeGotoVerz(const ProviderTable& table, const ProgramValues& values, int r
 void exportFavourites(const ProviderTable& table, ProgramValues& values, LazyForm<TFastKurzwDlgForm>& shortDialog,
                       LazyForm<TKurzwDlgForm>& dialog) {
   try {
-    values.outcome = 0;
+    values.outcome = kit::kConfirmed;
     if (!values.clientDirectory.empty()) {
       showModal(*shortDialog);
-      if (values.outcome == 0) values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
+      if (values.outcome == kit::kConfirmed)
+        values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
     }
-    while (values.outcome != 1) {
+    while (values.outcome != kit::kCancelled) {
       showModal(*dialog);
-      if (values.outcome == 0) values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
+      if (values.outcome == kit::kConfirmed)
+        values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
     }
   } catch (const IoError& e) {
     // Writing failed after the file was begun; the previous goto.ini is still in place.
@@ -84,11 +89,11 @@ void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<
     }
   }
   try {
-    values.outcome = 0;
+    values.outcome = kit::kConfirmed;
     if (!values.clientDirectory.empty()) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
-    while (values.outcome != 1) {
+    while (values.outcome != kit::kCancelled) {
       showModal(*dialog);
-      if (values.outcome == 0) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
+      if (values.outcome == kit::kConfirmed) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
     }
   } catch (const IoError& e) {
     messages::fileError(e);

@@ -9,17 +9,17 @@ namespace {
 // letter.
 unsigned char listKey(unsigned char c) {
   switch (c) {
-    case 0xC4:
-    case 0xE4:
-      return 'A';  // Ä ä
-    case 0xD6:
-    case 0xF6:
-      return 'O';  // Ö ö
-    case 0xDC:
-    case 0xFC:
-      return 'U';  // Ü ü
-    case 0xDF:
-      return 'S';  // ß
+    case kUpperAe:
+    case kLowerAe:
+      return 'A';
+    case kUpperOe:
+    case kLowerOe:
+      return 'O';
+    case kUpperUe:
+    case kLowerUe:
+      return 'U';
+    case kSharpS:
+      return 'S';
     default:
       return kFold.ascii[c];
   }

@@ -19,6 +19,11 @@ inline std::string cut255(std::string text) {
   return text;
 }
 
+// The umlauts of the code page and its sharp s.
+inline constexpr unsigned char kLowerAe = 0xE4, kLowerOe = 0xF6, kLowerUe = 0xFC;
+inline constexpr unsigned char kUpperAe = 0xC4, kUpperOe = 0xD6, kUpperUe = 0xDC;
+inline constexpr unsigned char kSharpS = 0xDF;
+
 // The two foldings of the Provider table as byte tables, built at compile time so that
 // static tables of other files can use them and the search folds a byte with one
 // look-up.
@@ -31,9 +36,9 @@ struct FoldTables {
       ascii[i] = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
       umlaut[i] = ascii[i];
     }
-    umlaut[0xE4] = 0xC4;  // ä
-    umlaut[0xF6] = 0xD6;  // ö
-    umlaut[0xFC] = 0xDC;  // ü
+    umlaut[kLowerAe] = kUpperAe;
+    umlaut[kLowerOe] = kUpperOe;
+    umlaut[kLowerUe] = kUpperUe;
   }
 };
 inline constexpr FoldTables kFold{};

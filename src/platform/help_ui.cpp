@@ -14,7 +14,7 @@ namespace navilot::help {
 namespace {
 
 std::string& name() {
-  static std::string n = "Navilot.hlp";
+  static std::string n;  // named by the program at its start
   return n;
 }
 

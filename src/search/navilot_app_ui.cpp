@@ -18,6 +18,7 @@
 #include "platform/help_ui.h"
 #include "platform/messages_ui.h"
 #include "search/navilot_style_ui.h"
+#include "search/texts.h"
 #include "settings/t_change_dec_form.h"
 
 inline void initNavilotResources() {
@@ -32,7 +33,7 @@ void initResources() { initNavilotResources(); }
 NavilotApp::NavilotApp() {
   initResources();
   messages::setApplicationTitle(QStringLiteral("Navilot10"));
-  help::setFileName("Navilot.hlp");
+  help::setFileName(kHelpFileAtStart);
   NavilotStyle::install();
   main_ = std::make_unique<TAOLForm>();
   TAOLForm& m = *main_;

@@ -73,13 +73,13 @@ bool PreparedQuery::matchesFields(ProviderRowView row) const {
       if (selection_ == kOtherLetters) {
         if (name.empty()) return true;
         unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
-        return (c < 'A' || c > 'Z') && c != 0xC4 && c != 0xD6 && c != 0xDC;
+        return (c < 'A' || c > 'Z') && c != kUpperAe && c != kUpperOe && c != kUpperUe;
       }
       if (name.empty()) return false;
       unsigned char c = kFold.umlaut[static_cast<unsigned char>(name[0])];
       auto letter = static_cast<unsigned char>('A' + selection_);
-      return c == letter || (letter == 'A' && c == 0xC4) || (letter == 'O' && c == 0xD6) ||
-             (letter == 'U' && c == 0xDC);
+      return c == letter || (letter == 'A' && c == kUpperAe) || (letter == 'O' && c == kUpperOe) ||
+             (letter == 'U' && c == kUpperUe);
     }
     case kCritName:
       return containsFolded(row[kName], needle_);

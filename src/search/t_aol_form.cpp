@@ -445,7 +445,7 @@ void TAOLForm::ExitItemClick() {
 // ---------------------------------------------------------------- commands of this window
 
 void TAOLForm::N2Click() {
-  help::setFileName("NAVILOT.HLP");
+  help::setFileName(kHelpFileOfHelpCommand);
   help::showContents();
 }
 

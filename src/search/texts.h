@@ -16,4 +16,9 @@ inline constexpr const char* kRestoredAfter =
     " wurde unterbrochen. Die Datei wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt worden "
     "war.";
 
+// The help file, named at the start and named again, in capitals, by the help command;
+// it is looked up without regard to case, so both name NAVILOT.HLP.
+inline constexpr const char* kHelpFileAtStart = "Navilot.hlp";
+inline constexpr const char* kHelpFileOfHelpCommand = "NAVILOT.HLP";
+
 }  // namespace navilot
