@@ -500,7 +500,7 @@ void readDatabase(const std::string& path, ProviderTable& table,
   if (failure) std::rethrow_exception(failure);
 }
 
-void writeDatabase(const std::string& path, const ProviderTable& table) {
+FileStamp writeDatabase(const std::string& path, const ProviderTable& table) {
   AtomicFileWriter out(path);
   out.writeLine(kDatabaseHeader);
   for (int r = 0; r < table.rowCount();) {
@@ -521,7 +521,7 @@ void writeDatabase(const std::string& path, const ProviderTable& table) {
     }
     ++r;
   }
-  out.commit();
+  return out.commit();
 }
 
 }  // namespace navilot

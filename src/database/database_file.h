@@ -11,6 +11,7 @@
 #include <string>
 
 #include "database/provider_table.h"
+#include "platform/text_file.h"
 
 namespace navilot {
 
@@ -43,8 +44,9 @@ void readDatabase(const std::string& path, ProviderTable& table,
                   const std::function<void(const std::string&)>& onProfileField, bool* opened = nullptr,
                   bool* headerMissing = nullptr, const ReadPlan& plan = ReadPlan{});
 
-// Writes every row whose name or keywords are non-empty, replacing the file atomically.
-// Throws IoError; the old file then stays as it was.
-void writeDatabase(const std::string& path, const ProviderTable& table);
+// Writes every row whose name or keywords are non-empty, replacing the file atomically;
+// answers the stamp of the file written. Throws IoError; the old file then stays as it
+// was.
+FileStamp writeDatabase(const std::string& path, const ProviderTable& table);
 
 }  // namespace navilot

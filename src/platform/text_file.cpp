@@ -207,6 +207,23 @@ std::string readWholeFile(const std::string& path) {
 // ---- Writers ----
 
 namespace {
+FileStamp stampOf(const struct stat& st) {
+  return FileStamp{true,
+                   static_cast<std::uint64_t>(st.st_dev),
+                   static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::int64_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                   static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+}  // namespace
+
+FileStamp stampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileStamp{};
+  return stampOf(st);
+}
+
+namespace {
 
 std::string resolveLinks(const std::string& path) {
   std::string current = path;
@@ -670,13 +687,17 @@ void ReplacementFile::discard() {
   temp_.clear();
 }
 
-void ReplacementFile::commit() {
+FileStamp ReplacementFile::commit() {
   if (int err = faults::check(faults::Step::Flush)) fail(err);
   syncToDisk(fd_);
+  FileStamp stamp;
   if (inPlace_) {
-    copyInPlace();
+    stamp = copyInPlace();
     discard();
   } else {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) fail(errno);
+    stamp = stampOf(st);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) fail(errno);
@@ -690,9 +711,10 @@ void ReplacementFile::commit() {
   // The file is whole with the newest text: complete copies of saves that did not end
   // are needed no more.
   removeAbandoned(target_, TemporaryKind::Complete);
+  return stamp;
 }
 
-void ReplacementFile::copyInPlace() {
+FileStamp ReplacementFile::copyInPlace() {
   if (int err = faults::check(faults::Step::Rename)) fail(err);
   const Descriptor out{::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   if (out.fd < 0) fail(errno);
@@ -716,6 +738,8 @@ void ReplacementFile::copyInPlace() {
   keepCopy_ = true;
   copyWhole(fd_, out.fd);
   keepCopy_ = false;
+  if (::fstat(out.fd, &st) != 0) fail(errno);
+  return stampOf(st);
 }
 
 // ---- AtomicFileWriter ----
@@ -751,10 +775,10 @@ void AtomicFileWriter::write(std::string_view bytes) {
   }
 }
 
-void AtomicFileWriter::commit() {
+FileStamp AtomicFileWriter::commit() {
   put(buffer_);
   buffer_.clear();
-  file_.commit();
+  return file_.commit();
 }
 
 // ---- ScratchFileWriter ----

@@ -93,6 +93,21 @@ class LineReader {
 // Reads the whole file and splits it into lines by the reader's rules.
 std::string readWholeFile(const std::string& path);
 
+// What tells whether a file changed since it was read or written: the file itself
+// (device and inode), its size and the time of its last change. No file at all has
+// `exists` false and compares equal to no file.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file `path` names, links followed.
+FileStamp stampOf(const std::string& path);
+
 // Temporary files beside a target are named ".nv<hash>.<pid>.<n>.<name>": the hash of
 // the target's name ties them to it, the writing process's id tells a stale one from a
 // live one, and the name, cut to fit, lets a person see what they were for. Any name
@@ -165,12 +180,13 @@ class ReplacementFile {
   const std::string& targetPath() const { return target_; }
   unsigned mode() const { return mode_; }
   void setMode(unsigned mode);
-  // Flushes the temporary file to the disk and puts it in place.
-  void commit();
+  // Flushes the temporary file to the disk and puts it in place; answers the stamp of
+  // the file as this commit left it.
+  FileStamp commit();
 
  private:
   void keepOwner(uid_t uid, gid_t gid);
-  void copyInPlace();
+  FileStamp copyInPlace();
   void discard();
 
   std::string target_;
@@ -195,7 +211,7 @@ class AtomicFileWriter {
     write(line);
     write("\r\n");
   }
-  void commit();
+  FileStamp commit();
 
   const std::string& targetPath() const { return file_.targetPath(); }
 

@@ -395,10 +395,13 @@ void TAOLForm::ConfigRead() { navilot::ConfigRead(program_dir::file(kConfigFileN
 void TAOLForm::AnbieterRead() {
   bool opened = false;
   bool headerMissing = false;
+  const std::string path = program_dir::file(kDatabaseFileName);
+  // Taken before the file is opened: whatever changes it from now on is seen.
+  databaseStamp_ = stampOf(path);
   try {
     readDatabase(
-        program_dir::file(kDatabaseFileName), table_,
-        [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened, &headerMissing);
+        path, table_, [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened,
+        &headerMissing);
   } catch (const IoError& e) {
     // Only a missing file is created by the save; one that exists and could not be
     // read (refused, a pipe, a broken disk) would be replaced by what little was read.
@@ -419,8 +422,12 @@ bool TAOLForm::databaseMayBeWritten() {
 }
 
 bool TAOLForm::WriteAnbieter() {
+  const std::string path = program_dir::file(kDatabaseFileName);
+  if (stampOf(path) != databaseStamp_ && !messages::warningQuestion(ansi::fromUtf8(kDatabaseChangedOnDisk))) {
+    return false;
+  }
   try {
-    writeDatabase(program_dir::file(kDatabaseFileName), table_);
+    databaseStamp_ = writeDatabase(path, table_);
     return true;
   } catch (const IoError& e) {
     messages::fileError(e);

@@ -15,6 +15,7 @@
 
 #include "database/program_values.h"
 #include "database/provider_table.h"
+#include "platform/text_file.h"
 #include "favourites/profile_list.h"
 #include "platform/lazy_form.h"
 #include "search/search_core.h"
@@ -232,6 +233,9 @@ class TAOLForm : public QMainWindow {
   bool databaseMayBeWritten();
 
   ProviderTable table_;
+  // AOLLISTE.TXT as this program last read or wrote it: a file that differs from it
+  // was changed by another program.
+  FileStamp databaseStamp_;
   ProfileList PrivCombo;
   ProgramValues values_;
   QStringList BranchString;

@@ -9,6 +9,12 @@ namespace navilot {
 inline constexpr const char* kIncompleteDatabase =
     "Die Datenbank konnte beim Start nicht vollständig gelesen werden und wird nicht überschrieben.";
 
+// Saving over a database that another program changed (or replaced, or deleted) since
+// this one read or last wrote it.
+inline constexpr const char* kDatabaseChangedOnDisk =
+    "Die Datei AOLLISTE.TXT wurde seit dem Lesen von einem anderen Programm geändert. Soll sie trotzdem "
+    "überschrieben werden?";
+
 // At start, for a file that a save cut off by a crash or a kill had left incomplete:
 // "Das Speichern von <path> wurde unterbrochen. ..."
 inline constexpr const char* kRestoredBefore = "Das Speichern von ";

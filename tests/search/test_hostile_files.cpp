@@ -151,15 +151,18 @@ TEST_F(HostileFiles, DatabaseThatIsNoFileIsRefusedAtStartAndNotOverwritten) {
   }
 }
 
+// Asked first whether to overwrite the file another program changed (here: deleted).
 TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
   dir.write("NVCONFIG.INI", kNoSplash);
   dir.write("AOLLISTE.TXT", kDatabaseHeader + providerRecord("Abc", "ABC"));
   NavilotApp app;
   app.show();
   ASSERT_EQ(::unlink(path("AOLLISTE.TXT").c_str()), 0);
+  ui.answer(messages::Button::Yes);
   app.main().ExitItemClick();
   EXPECT_FALSE(app.main().isVisible());
-  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxTexts(), Lines{"Die Datei AOLLISTE.TXT wurde seit dem Lesen von einem anderen Programm geändert. "
+                                 "Soll sie trotzdem überschrieben werden?"});
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + providerRecord("Abc", "ABC"));
 }
 
