@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/lzexpand.h"
+#include "platform/text_file.h"
 
 namespace navilot::install {
 namespace {
@@ -80,6 +81,8 @@ bool CopyProgram(std::string sourceDir, std::string targetDir, InstallObserver& 
     return false;
   }
 
+  // What installers that were ended during their copy left in the target folder goes.
+  if (auto host = dos::hostPathOf(targetDir)) tidyTemporaries(*host);
   observer.beginProgress();
   auto files = SetupScript::read().fileList();
   if (!files) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "install/copy_program.h"
@@ -8,6 +12,8 @@
 #include "install/install_world.h"
 #include "platform/ansi.h"
 #include "platform/dde.h"
+#include "platform/lzexpand.h"
+#include "platform/text_file.h"
 #include "support/program_files.h"
 
 namespace navilot::install {
@@ -98,6 +104,59 @@ INSTANTIATE_TEST_SUITE_P(
                                kUntouched,
                                {"reset", "begin", "copying A.TXT", "bar 50", "end", kCopyFailed}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The hidden files a copy leaves in `folder` of the world.
+QStringList partialCopies(const test::InstallWorld& world, const std::string& folder) {
+  return QDir(QString::fromStdString(world.host(folder))).entryList({".nv*"}, QDir::Files | QDir::Hidden);
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(CopyOneFile, AnInstallerEndedBySignalDuringACopyLeavesNoPartialFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    test::InstallWorld world;
+    world.write("a/BIG.DAT", std::string(1 << 20, 'x'));
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Ended while the copy stands half written beside its target.
+      lzexpand::LZStart();
+      const int source = lzexpand::LZOpenFile("A:\\BIG.DAT", lzexpand::OpenMode::Read);
+      const int target = lzexpand::LZOpenFile("C:\\BIG.DAT", lzexpand::OpenMode::Create);
+      if (source < 0 || target < 0) ::_exit(2);
+      ::raise(sig);
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+    EXPECT_EQ(partialCopies(world, "c"), QStringList{}) << "signal " << sig;
+    EXPECT_FALSE(world.exists("c/BIG.DAT"));
+  }
+}
+
+TEST(CopyProgram, PartialCopiesOfInstallersThatNoLongerRunGoFromTheTargetFolder) {
+  test::InstallWorld world;
+  world.write("a/INSTALL.CFG", crlf({"[SIZE]", "1", "[FILES]", "A.TXT"}));
+  world.write("a/A.TXT", "a");
+  const std::string ended = temporaryName("BIG.DAT", endedProcess(), 5);
+  const std::string running = temporaryName("BIG.DAT", 1, 5);  // the first process runs as long as the system
+  world.write("c/" + ended, "half");
+  world.write("c/" + running, "half");
+  world.write("c/BIG.DAT", "the user's own");
+  RecordingObserver observer;
+  unsigned char done = 0;
+  EXPECT_TRUE(CopyProgram("A:\\", "C:\\", observer, done));
+  EXPECT_FALSE(world.exists("c/" + ended)) << "a file no longer listed";
+  EXPECT_TRUE(world.exists("c/" + running)) << "another installer still copies";
+  EXPECT_EQ(world.read("c/BIG.DAT"), "the user's own");
+  EXPECT_EQ(world.read("c/A.TXT"), "a");
+}
 
 TEST(MakeTheGroupFile, AnEmptyGroupNameIsReplacedAndTheUserTold) {
   test::InstallWorld world;
