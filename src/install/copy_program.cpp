@@ -1,6 +1,7 @@
 #include "install/copy_program.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "install/install_texts.h"
 #include "install/setup_script.h"
@@ -32,6 +33,39 @@ bool enoughSpace(const std::string& target, std::int64_t required, InstallObserv
   return false;
 }
 
+// The files NAVILOT itself writes beside it: they hold the user's own providers,
+// favourite profiles and settings.
+constexpr std::string_view kUsersFiles[] = {"AOLLISTE.TXT", "NVCONFIG.INI"};
+
+bool writtenByTheProgram(const std::string& path) {
+  const std::string name = UpCaseAnsi(path.substr(path.rfind('\\') + 1));
+  return std::find(std::begin(kUsersFiles), std::end(kUsersFiles), name) != std::end(kUsersFiles);
+}
+
+// The backup's DOS name beside the file: in upper case, its extension replaced by BAK.
+std::string backupPathOf(const std::string& path) {
+  const std::size_t dot = path.rfind('.'), slash = path.rfind('\\');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return UpCaseAnsi(hasExtension ? path.substr(0, dot) : path) + ".BAK";
+}
+
+// Before the new copy takes its place, an old file that differs from it is kept as its
+// backup, replacing an older backup; an old file the same as the new one leaves the
+// backup alone, so that a second installation keeps what the first one kept. Without
+// its backup the old file stays.
+bool keepOldFile(const std::string& targetPath, const std::string& newCopy) {
+  const auto old = dos::hostPathOf(targetPath);
+  struct stat st {};
+  if (!old || ::lstat(old->c_str(), &st) != 0 || !S_ISREG(st.st_mode) || sameFileBytes(*old, newCopy)) return true;
+  using namespace lzexpand;
+  const int from = LZOpenFile(targetPath, OpenMode::Read);
+  const int to = LZOpenFile(backupPathOf(targetPath), OpenMode::Create);
+  const bool kept = from >= 0 && to >= 0 && LZCopy(from, to) >= 0;
+  LZClose(to);
+  LZClose(from);
+  return kept;
+}
+
 }  // namespace
 
 std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targetPath) {
@@ -43,7 +77,9 @@ std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targe
   std::int64_t result = source;
   if (source >= 0) {
     const int target = LZOpenFile(targetPath, OpenMode::Create);
-    result = LZCopy(source, target);
+    result = writtenByTheProgram(targetPath)
+                 ? LZCopy(source, target, [&](const std::string& copy) { return keepOldFile(targetPath, copy); })
+                 : LZCopy(source, target);
     LZClose(target);
     LZClose(source);
   }

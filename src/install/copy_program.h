@@ -19,7 +19,10 @@ bool CopyProgram(std::string sourceDir, std::string targetDir, InstallObserver& 
 void DeleteIniFile();
 
 // Copies one file, expanding it when packed; the copy's result, negative on failure.
-// The target is made writable again afterwards, whether or not the copy succeeded.
+// The target is made writable again afterwards, whether or not the copy succeeded. A
+// file that NAVILOT itself writes (its database, its settings) holds the user's own
+// data: when the old one differs from the new, it is first kept beside it under the
+// DOS name with the extension BAK (AOLLISTE.BAK), an older backup replaced.
 std::int64_t CopyOneFile(const std::string& sourcePath, const std::string& targetPath);
 
 }  // namespace navilot::install

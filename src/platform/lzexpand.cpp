@@ -154,7 +154,7 @@ int LZOpenFile(std::string_view dosPath, OpenMode mode) {
   return mode == OpenMode::Read ? openSource(*host) : openTarget(*host);
 }
 
-std::int64_t LZCopy(int source, int target) {
+std::int64_t LZCopy(int source, int target, const std::function<bool(const std::string&)>& beforePlacing) {
   auto s = handles().find(source);
   if (s == handles().end() || s->second.mode != OpenMode::Read) return kBadInHandle;
   auto t = handles().find(target);
@@ -164,6 +164,7 @@ std::int64_t LZCopy(int source, int target) {
   ReplacementFile& file = *out.target;
   std::int64_t written =
       isPacked(s->second.fd) ? expand(s->second.host, file.tempPath()) : copyPlain(s->second.fd, file.fd());
+  if (written >= 0 && beforePlacing && !beforePlacing(file.tempPath())) written = kWriteError;
   if (written >= 0) written = finish(file, written);
   if (written < 0) release(out);
   return written;

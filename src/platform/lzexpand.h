@@ -9,6 +9,8 @@
 // read-only target (no write bit, whatever the user) fails to open, as it did before.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace navilot::lzexpand {
@@ -31,8 +33,11 @@ void LZDone();
 int LZOpenFile(std::string_view dosPath, OpenMode mode);
 
 // Expands or copies the whole source into the target and puts the target in place.
-// Returns the bytes written, or an error code. A target handle takes one copy.
-std::int64_t LZCopy(int source, int target);
+// Returns the bytes written, or an error code. A target handle takes one copy. When
+// `beforePlacing` is given, it runs with the host path of the complete copy just before
+// the copy takes the target's place; when it answers false, the target stays as it was
+// and the copy fails with kWriteError.
+std::int64_t LZCopy(int source, int target, const std::function<bool(const std::string&)>& beforePlacing = {});
 
 // Closes a handle; a target whose copy did not complete leaves nothing behind.
 void LZClose(int handle);

@@ -568,6 +568,11 @@ bool restoreIn(const std::string& dir, const std::string& name, const std::vecto
 
 }  // namespace
 
+bool sameFileBytes(const std::string& a, const std::string& b) {
+  const Descriptor fa{openRegularFile(a)}, fb{openRegularFile(b)};
+  return fa.fd >= 0 && fb.fd >= 0 && sameBytes(fa.fd, fb.fd);
+}
+
 std::string temporaryName(std::string_view targetName, long pid, unsigned serial, TemporaryKind kind) {
   char hash[kHashDigits + 1];
   std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(nameHash(targetName)));

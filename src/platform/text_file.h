@@ -108,6 +108,9 @@ struct FileStamp {
 // The stamp of the file `path` names, links followed.
 FileStamp stampOf(const std::string& path);
 
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameFileBytes(const std::string& a, const std::string& b);
+
 // Temporary files beside a target are named ".nv<hash>.<pid>.<n>.<name>": the hash of
 // the target's name ties them to it, the writing process's id tells a stale one from a
 // live one, and the name, cut to fit, lets a person see what they were for. Any name

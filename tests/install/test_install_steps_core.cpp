@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <csignal>
+#include <optional>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,6 +158,49 @@ TEST(CopyProgram, PartialCopiesOfInstallersThatNoLongerRunGoFromTheTargetFolder)
   EXPECT_TRUE(world.exists("c/" + running)) << "another installer still copies";
   EXPECT_EQ(world.read("c/BIG.DAT"), "the user's own");
   EXPECT_EQ(world.read("c/A.TXT"), "a");
+}
+
+// A reinstall overwrites every listed file, and keeps the user's own data first.
+TEST(CopyOneFile, AChangedFileOfTheProgramsOwnIsKeptAsItsBackup) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::optional<std::string> old, oldBackup;
+    const char* backup;  // the backup's name
+    std::optional<std::string> backupAfter;
+  } cases[] = {
+      {"TheUsersDatabase", "AOLLISTE.TXT", "own", std::nullopt, "AOLLISTE.BAK", "own"},
+      {"AnOlderBackupIsReplaced", "AOLLISTE.TXT", "own", "older", "AOLLISTE.BAK", "own"},
+      {"TheSameBytesLeaveTheBackup", "AOLLISTE.TXT", "new", "kept by the first", "AOLLISTE.BAK", "kept by the first"},
+      {"NoOldFileNoBackup", "AOLLISTE.TXT", std::nullopt, std::nullopt, "AOLLISTE.BAK", std::nullopt},
+      {"TheSettings", "nvconfig.ini", "own", std::nullopt, "NVCONFIG.BAK", "own"},
+      {"AProgramIsNoneOfTheUsers", "NAVILOT.EXE", "old", std::nullopt, "NAVILOT.BAK", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::InstallWorld world;
+    world.write(std::string("a/") + c.file, "new");
+    if (c.old) world.write(std::string("c/") + c.file, *c.old);
+    if (c.oldBackup) world.write(std::string("c/") + c.backup, *c.oldBackup);
+    EXPECT_EQ(CopyOneFile(std::string("A:\\") + c.file, std::string("C:\\") + c.file), 3);
+    EXPECT_EQ(world.read(std::string("c/") + c.file), "new");
+    EXPECT_EQ(world.exists(std::string("c/") + c.backup), c.backupAfter.has_value());
+    if (c.backupAfter) {
+      EXPECT_EQ(world.read(std::string("c/") + c.backup), *c.backupAfter);
+    }
+    EXPECT_EQ(partialCopies(world, "c"), QStringList{});
+  }
+}
+
+TEST(CopyOneFile, WithoutItsBackupTheUsersFileStays) {
+  test::InstallWorld world;
+  world.write("a/AOLLISTE.TXT", "new");
+  world.write("c/AOLLISTE.TXT", "own");
+  world.write("c/AOLLISTE.BAK", "older");
+  ::chmod(world.host("c/AOLLISTE.BAK").c_str(), 0444);  // read-only: it cannot be replaced
+  EXPECT_LT(CopyOneFile("A:\\AOLLISTE.TXT", "C:\\AOLLISTE.TXT"), 0);
+  EXPECT_EQ(world.read("c/AOLLISTE.TXT"), "own");
+  EXPECT_EQ(world.read("c/AOLLISTE.BAK"), "older");
 }
 
 TEST(MakeTheGroupFile, AnEmptyGroupNameIsReplacedAndTheUserTold) {
