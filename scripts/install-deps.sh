@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils libglib2.0-bin appstream dpkg-dev file lintian
   libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
   fonts-dejavu-core fontconfig libfontconfig-dev
   sqlite3

@@ -140,6 +140,17 @@ std::string execArgument(std::string_view utf8) {
   return out + "\"";
 }
 
+// The Exec line that starts `program` (a host path) with `arguments` (UTF-8). A
+// launcher built on GLib looks for the program named by the first word before it reads
+// "%%" as "%", and so finds no program whose path holds a "%"; such a path is handed to
+// the shell as an argument instead, and the shell, a first word without "%", runs it.
+std::string execLine(const std::string& program, const std::vector<std::string>& arguments) {
+  std::string exec = execArgument(program);
+  if (program.find('%') != std::string::npos) exec = "/bin/sh -c " + execArgument("exec \"$0\" \"$@\"") + " " + exec;
+  for (const std::string& a : arguments) exec.append(1, ' ').append(execArgument(a));
+  return exec;
+}
+
 // Text of an XML element. Control characters other than tab and the line ends have no
 // place in XML at all, not even escaped: a group name holding one would make the whole
 // menu file unreadable, so they are left out.
@@ -300,8 +311,9 @@ bool ProgramManager::addItem(const Command& c) {
   if (command.empty()) return false;
   auto program = dos::hostPathOf(command[0]);
   if (!program) return false;
-  std::string exec = execArgument(*program);
-  for (std::size_t i = 1; i < command.size(); ++i) exec.append(1, ' ').append(execArgument(ansi::toUtf8(command[i])));
+  std::vector<std::string> arguments;
+  for (std::size_t i = 1; i < command.size(); ++i) arguments.push_back(ansi::toUtf8(command[i]));
+  const std::string exec = execLine(*program, arguments);
   std::string title = c.args.size() > 1 ? ansi::toUtf8(c.args[1]) : std::string();
   const std::string icon = iconOf(c.args.size() > 2 && !c.args[2].empty() ? c.args[2] : command[0]);
   if (title.empty()) title = program->substr(program->rfind('/') + 1);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/ansi.h"
 #include "platform/dde.h"
@@ -124,7 +125,9 @@ TEST_F(ProgMan, NamesAreEscapedAndFileNamesReduced) {
   const std::string entry = read(data_ + "/applications/navilot-spiele-spa-alt-1-1.desktop");
   EXPECT_NE(entry.find("\nName=\\sGröße\\t\n"), std::string::npos) << entry;
   // Quoting escapes \ " $ ` and doubles %; the string escaping then doubles every \.
-  EXPECT_NE(entry.find("\nExec=\"" + root_ + "/a\\\\\\\\b 100%% \\\\$x \\\\`y\\\\` \\\\\"q\\\\\"/P.EXE\"\n"),
+  // A path with "%" is handed to the shell.
+  EXPECT_NE(entry.find("\nExec=/bin/sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"" + root_ +
+                       "/a\\\\\\\\b 100%% \\\\$x \\\\`y\\\\` \\\\\"q\\\\\"/P.EXE\"\n"),
             std::string::npos)
       << entry;
   const std::string menu = read(config_ + "/menus/applications-merged/navilot-spiele-spa-alt-1.menu");
@@ -140,7 +143,7 @@ TEST_F(ProgMan, TheItemStartsItsProgramWhateverItsPathHolds) {
   ::mkdir(root.c_str(), 0755);
   dos::mapDrive('D', root);
   for (const char* dir : {"MEINE PROGRAMME", "navi ärger", "Say \"Hi\" now", "100% $HOME `x`",
-                          "a;b&c|d*e?f#g(h)'i'<j>~k", "quote\"only"}) {
+                          "a;b&c|d*e?f#g(h)'i'<j>~k", "quote\"only", "100%", "a%%b", "%D", "%"}) {
     const std::string hostDir = root + "/" + dir;
     ::mkdir(hostDir.c_str(), 0755);
     const std::string program = "D:\\" + ansi::fromUtf8(dir) + "\\NAVILOT.EXE";
@@ -152,9 +155,41 @@ TEST_F(ProgMan, TheItemStartsItsProgramWhateverItsPathHolds) {
     const std::string file = data_ + "/applications/navilot-g-1.desktop";
     auto exec = unescapedString(test::desktopEntryValue(file, "Exec").value_or(""));
     ASSERT_TRUE(exec) << dir;
-    EXPECT_EQ(test::execArguments(*exec), std::vector<std::string>{hostDir + "/NAVILOT.EXE"}) << *exec;
+    const auto words = test::execArguments(*exec);
+    ASSERT_TRUE(words && !words->empty()) << *exec;
+    // The program named first is looked for before "%%" is read as "%".
+    EXPECT_EQ(words->front().find('%'), std::string::npos) << *exec;
+    EXPECT_EQ(test::launchedProgram(*words), hostDir + "/NAVILOT.EXE") << *exec;
+    EXPECT_EQ(words->size(), test::launchedProgram(*words) == words->front() ? 1u : 4u) << *exec;
     EXPECT_EQ(unescapedString(test::desktopEntryValue(file, "Path").value_or("")), hostDir + "/") << dir;
     EXPECT_EQ(test::desktopFileComplaints(file), "") << dir;
+    ::unlink(file.c_str());
+  }
+}
+
+// A menu built on GLib starts the item, a "%" in its path too.
+TEST_F(ProgMan, GioStartsTheItemWhateverItsPathHolds) {
+  for (const char* dir : {"MEINE PROGRAMME", "100% a%%b %D $x `y`"}) {
+    const std::string hostDir = drive_ + "/" + dir;
+    ::mkdir(hostDir.c_str(), 0755);
+    const std::string marker = root_ + "/started";
+    {
+      std::ofstream program(hostDir + "/NAVILOT.EXE");
+      program << "#!/bin/sh\nprintf '%s' \"$0\" > '" << marker << ".new' && mv '" << marker << ".new' '" << marker
+              << "'\n";
+    }
+    ::chmod((hostDir + "/NAVILOT.EXE").c_str(), 0755);
+    Conversation progman(kProgramManagerService);
+    ASSERT_TRUE(progman.open());
+    ASSERT_TRUE(progman.execute("[CreateGroup(\"G\")][AddItem(" +
+                                dde::quoted(dos::commandLineOf("C:\\" + std::string(dir) + "\\NAVILOT.EXE")) +
+                                ",\"N\",,0,)]"));
+    const std::string file = data_ + "/applications/navilot-g-1.desktop";
+    ASSERT_TRUE(test::gioLaunch(file)) << read(file);
+    // gio hands the program over and returns; the program writes its own path.
+    for (int i = 0; i < 1000 && ::access(marker.c_str(), F_OK) != 0; ++i) ::usleep(10000);
+    EXPECT_EQ(read(marker), hostDir + "/NAVILOT.EXE") << read(file);
+    ::unlink(marker.c_str());
     ::unlink(file.c_str());
   }
 }

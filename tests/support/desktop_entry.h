@@ -94,6 +94,23 @@ inline std::optional<std::vector<std::string>> execArguments(const std::string& 
   return out;
 }
 
+// The program a launcher runs for the words of an Exec line: the first word, or the
+// program that an entry beginning with the shell hands to it.
+inline std::string launchedProgram(const std::vector<std::string>& words) {
+  if (words.size() >= 4 && words[0] == "/bin/sh" && words[1] == "-c" && words[2] == "exec \"$0\" \"$@\"") {
+    return words[3];
+  }
+  return words.empty() ? std::string() : words[0];
+}
+
+// Starts a desktop entry as a menu built on GLib does; false when it refuses.
+inline bool gioLaunch(const std::string& path) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral("gio"), {QStringLiteral("launch"), QString::fromStdString(path)});
+  return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // What desktop-file-validate says about a file: empty when it is clean.
 inline std::string desktopFileComplaints(const std::string& path) {
   QProcess p;
