@@ -7,13 +7,16 @@
 #include "install/installer_ui.h"
 #include "install/medium.h"
 #include "install/t_main.h"
+#include "platform/desktop_session.h"
 #include "platform/dos.h"
 #include "platform/messages_ui.h"
 #include "platform/widget_kit_ui.h"
 
 int main(int argc, char** argv) {
   using namespace navilot;
+  beginDesktopSessionCheck("navilot-install");
   QApplication app(argc, argv);
+  endDesktopSessionCheck();
   messages::setApplicationTitle(kit::uiText(install::texts::kApplicationTitle));
   // A short beep marks every one of the installer's sounds.
   dos::setSoundOutput(&QApplication::beep);

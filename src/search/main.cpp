@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop_session.h"
 #include "platform/fonts_ui.h"
 #include "search/navilot_app_ui.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
   // Read while the application object connects to the display, and listed while the
   // toolbar is made.
   navilot::readFontConfigurationAhead();
+  navilot::beginDesktopSessionCheck("NAVILOT");
   QApplication app(argc, argv);
+  navilot::endDesktopSessionCheck();
   navilot::listFontsAhead();
   navilot::NavilotApp navilot;
   navilot.show();
