@@ -6,6 +6,19 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
+# Every C++ file the repository tracks is in the style of .clang-format; files that are
+# not tracked (build trees, scratch files) are not looked at.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  command -v clang-format >/dev/null || { echo "clang-format is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  unformatted=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror 2>&1 |
+                sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u || true)
+  if [ -n "$unformatted" ]; then
+    echo "These files are not in the .clang-format style (run clang-format -i on them):" >&2
+    echo "$unformatted" | sed 's/^/  /' >&2
+    exit 1
+  fi
+fi
+
 build_dir=build
 cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then

@@ -1,20 +1,18 @@
 // render_icons PICTURE.svg SIZE OUT OUT@2x
 //
 // Draws an SVG picture into a square image of SIZE pixels and one of twice that size for
-// screens scaled by two, each written as it lies in memory: its width and its height
-// (32 bits each), then its premultiplied ARGB32 pixels. The build makes the toolbar's
-// images with it, so that the program's start neither parses nor draws SVG nor decodes
-// a picture format: it copies the pixels.
+// screens scaled by two, each written in the form that search/ready_icons_ui reads back.
+// The build makes the toolbar's images with it.
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "search/ready_icons_ui.h"
 
 namespace {
 
@@ -26,12 +24,7 @@ bool render(QSvgRenderer& svg, int size, const QString& out) {
   QPainter painter(&image);
   svg.render(&painter, QRectF(QPointF((size - drawn.width()) / 2, (size - drawn.height()) / 2), drawn));
   painter.end();
-  QFile file(out);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::uint32_t header[2] = {static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(size)};
-  file.write(reinterpret_cast<const char*>(header), sizeof header);
-  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  return file.flush() && file.error() == QFileDevice::NoError;
+  return navilot::writeReadyImage(image, out);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ packages=(
   libmspack-dev mscompress
   libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
   desktop-file-utils libglib2.0-bin appstream dpkg-dev file lintian
   libx11-dev libxtst-dev libxdamage-dev libxfixes-dev

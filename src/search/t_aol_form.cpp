@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QResource>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -19,8 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "database/database_file.h"
@@ -35,6 +32,7 @@
 #include "platform/text_file.h"
 #include "platform/fonts_ui.h"
 #include "platform/widget_kit_ui.h"
+#include "search/ready_icons_ui.h"
 #include "search/result_model.h"
 #include "search/texts.h"
 #include "settings/config.h"
@@ -69,31 +67,6 @@ void bindToCommand(QToolButton* button, QAction* command) {
   QObject::connect(button, &QToolButton::clicked, command, &QAction::trigger);
   QObject::connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
   button->setEnabled(command->isEnabled());
-}
-
-// An image the build drew from one of the toolbar's pictures: its width and height,
-// then its pixels as they lie in memory.
-QImage readyImage(const QString& path) {
-  const QByteArray bytes = QResource(path).uncompressedData();
-  std::uint32_t size[2] = {0, 0};
-  if (static_cast<std::size_t>(bytes.size()) < sizeof size) return {};
-  std::memcpy(size, bytes.constData(), sizeof size);
-  const auto width = static_cast<int>(size[0]);
-  const auto height = static_cast<int>(size[1]);
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (bytes.size() - static_cast<qsizetype>(sizeof size) != image.sizeInBytes()) return {};
-  std::memcpy(image.bits(), bytes.constData() + sizeof size, static_cast<std::size_t>(image.sizeInBytes()));
-  return image;
-}
-
-// A picture of the toolbar, with its double-size twin for scaled screens.
-QIcon readyIcon(const char* name) {
-  QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(readyImage(QStringLiteral(":/icons/%1.argb32").arg(QLatin1String(name)))));
-  QImage doubled = readyImage(QStringLiteral(":/icons/%1@2x.argb32").arg(QLatin1String(name)));
-  doubled.setDevicePixelRatio(2);
-  icon.addPixmap(QPixmap::fromImage(std::move(doubled)));
-  return icon;
 }
 
 // Keys as a German keyboard names them: "Strg+L".

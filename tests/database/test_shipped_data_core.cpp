@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "database/database_file.h"
 #include "database/membership.h"
@@ -68,6 +71,30 @@ TEST(ShippedDatabase, HoldsMoreThan1200PlausibleProviders) {
   EXPECT_TRUE(initials.count(0xC4) || initials.count(0xD6) || initials.count(0xDC)) << "no name with an umlaut";
   EXPECT_TRUE(initials.count('1') || initials.count('3')) << "nothing under Sonstige";
   EXPECT_TRUE(table.knownInNameOrder());
+}
+
+// The script that writes the shipped database keeps its own lists of the codes, and
+// writes a provider's categories in the order of its list: both lists must be the
+// program's vocabularies, in their order.
+std::vector<std::string> scriptList(const std::string& script, const std::string& name) {
+  const std::size_t start = script.find("\n" + name + " = [");
+  if (start == std::string::npos) return {};
+  const std::size_t end = script.find(']', start);
+  const std::string list = script.substr(start, end - start);
+  static const std::regex quoted("\"([^\"]*)\"");
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(list.begin(), list.end(), quoted), last; it != last; ++it) out.push_back((*it)[1]);
+  return out;
+}
+
+TEST(ShippedDataScript, KeepsTheCodesOfTheVocabulariesInTheirOrder) {
+  const std::string script = readWholeFile(std::string(NAVILOT_SOURCE_DIR) + "/scripts/make-shipped-data.py");
+  std::vector<std::string> categories;
+  for (int i = 0; i < kCategoryCount; ++i) categories.push_back(categoryCode(i));
+  std::vector<std::string> regions;
+  for (int i = 0; i < kRegionCount; ++i) regions.push_back(regionCode(i));
+  EXPECT_EQ(scriptList(script, "CATEGORY_CODES"), categories);
+  EXPECT_EQ(scriptList(script, "REGION_CODES"), regions);
 }
 
 }  // namespace
