@@ -82,9 +82,12 @@ install(PROGRAMS ${medium_dir}/NAVILOT.EXE DESTINATION ${navilot_medium_destinat
         PERMISSIONS ${medium_read_only} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 # A stripped installation (`cmake --install --strip`, the package) strips the medium's
 # program too, which the rules for programs do not reach.
+# The tool writes into the file it strips, so the file is writable for that while.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-  execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${navilot_medium_destination}/NAVILOT.EXE\"
-                  COMMAND_ERROR_IS_FATAL ANY)
+  set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${navilot_medium_destination}/NAVILOT.EXE\")
+  file(CHMOD \"\${program}\" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" \"\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+  file(CHMOD \"\${program}\" PERMISSIONS ${medium_read_only} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 endif()")
 list(TRANSFORM NAVILOT_MEDIUM_FILES PREPEND ${medium_dir}/ OUTPUT_VARIABLE medium_data)
 install(FILES ${medium_dir}/INSTALL.CFG ${medium_dir}/NAVILOT.SVG ${medium_data}
