@@ -74,12 +74,14 @@ void tInstallForm::buildLayout() {
   panelLayout->setContentsMargins(6, 3, 6, 3);
   panelLayout->addWidget(Label2);
 
-  TargetCaption = new QLabel(kit::uiText(texts::kTargetLabel), this);
   // Every typed letter turns into upper case, as the target field always did.
   Edit1 = kit::upperCaseEdit(this, UpCaseAnsi);
+  TargetCaption = kit::labelFor(this, kit::uiText(texts::kTargetLabel), Edit1);
   CheckBox3 = new QCheckBox(kit::uiText(texts::kMakeGroup), this);
   CheckBox3->setChecked(true);
   Edit2 = kit::codePageEdit(this);
+  // The check box before the group's name is its label.
+  Edit2->setAccessibleName(kit::nameOfLabel(CheckBox3->text()));
 
   StartButton = new QPushButton(kit::uiText(texts::kBeginInstall), this);
   StartButton->setDefault(true);

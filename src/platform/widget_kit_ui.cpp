@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/accessible_ui.h"
 #include "platform/code_page.h"
 
 namespace navilot {
@@ -32,11 +33,6 @@ constexpr int kOkWidth = 90;
 constexpr int kChoiceWidth = 160;
 constexpr int kLabelMargin = 3;
 constexpr double kHeadingScale = 1.3;
-
-QString withoutColon(QString text) {
-  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
-  return text;
-}
 
 }  // namespace
 
@@ -71,10 +67,20 @@ QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bol
 
 QLabel* heading(const QString& text, QWidget* parent) { return scaledLabel(text, parent, kHeadingScale, true); }
 
+QString nameOfLabel(QString text) {
+  text.remove(QLatin1Char('&'));
+  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text;
+}
+
 QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
+  accessible::describeNamedControls();
   auto* label = new QLabel(text, parent);
   label->setBuddy(buddy);
-  buddy->setAccessibleName(withoutColon(text));
+  const QString name = nameOfLabel(text);
+  buddy->setAccessibleName(name);
+  // The line edit of a box that takes typed text is where the focus goes.
+  if (auto* box = qobject_cast<QComboBox*>(buddy); box && box->lineEdit()) box->lineEdit()->setAccessibleName(name);
   return label;
 }
 
@@ -107,6 +113,7 @@ QLineEdit* upperCaseEdit(QWidget* parent, UpperCaseValidator::Folding folding) {
 }
 
 QComboBox* choiceList(QWidget* parent) {
+  accessible::describeNamedControls();
   auto* box = new QComboBox(parent);
   box->setEditable(false);
   return box;

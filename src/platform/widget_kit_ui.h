@@ -90,7 +90,12 @@ QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bol
 // A page's heading: bold, a third larger than the text.
 QLabel* heading(const QString& text, QWidget* parent);
 
-// A label for `buddy`; the buddy's accessible name is the label's text without its colon.
+// What a screen reader calls the control of a label: the label's text without its
+// accelerator and colon.
+QString nameOfLabel(QString text);
+// A label for `buddy`; the buddy's accessible name is the label's text without its
+// accelerator and colon, and so is that of its line edit when the buddy is a drop-down box
+// that takes typed text (made so before it is labelled).
 QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
 // A raised panel of `width` with its text at the right edge, labelling `buddy` beside it
 // as `labelFor` does. A hint is shown over the label and describes the buddy.

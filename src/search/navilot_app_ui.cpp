@@ -15,6 +15,7 @@
 #include "info/t_stat_form.h"
 #include "info/t_use_form.h"
 #include "info/t_werbe_form.h"
+#include "platform/accessible_ui.h"
 #include "platform/help_ui.h"
 #include "platform/messages_ui.h"
 #include "search/navilot_style_ui.h"
@@ -35,6 +36,8 @@ NavilotApp::NavilotApp() {
   messages::setApplicationTitle(QStringLiteral("Navilot10"));
   help::setFileName(kHelpFileAtStart);
   NavilotStyle::install();
+  // Before the first window, so that no control is described the standard way first.
+  accessible::describeNamedControls();
   main_ = std::make_unique<TAOLForm>();
   TAOLForm& m = *main_;
   AppForms& f = m.forms();

@@ -199,28 +199,19 @@ void TAOLForm::buildSearchArea() {
   QWidget* central = centralWidget();
   const QFont fixed = fixedPitchFont();
 
-  Label1 = new QLabel(QStringLiteral("Suchkriterium:"), central);
-  Label1->move(10, 50);
   ComboBox1 = new QComboBox(central);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(10, 70, 200, 24);
   ComboBox1->setFont(fixed);
-  Label1->setBuddy(ComboBox1);
 
-  Label2 = new QLabel(QStringLiteral("Suchauswahl:"), central);
-  Label2->move(219, 50);
   ComboBox2 = new QComboBox(central);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->setGeometry(kSearchPairLeft, 70, 200, 24);
-  Label2->setBuddy(ComboBox2);
 
-  Label3 = new QLabel(QStringLiteral("Suchstring:"), central);
-  Label3->move(kSearchPairLeft, 50);
   Edit1 = kit::codePageEdit(central);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(kSearchPairLeft, 70, 200, 24);
   Edit1->setFont(fixed);
-  Label3->setBuddy(Edit1);
 
   for (QComboBox* box : {ComboBox1, ComboBox2}) {
     box->setEditable(true);
@@ -229,9 +220,17 @@ void TAOLForm::buildSearchArea() {
     box->lineEdit()->setValidator(new ansi::AnsiValidator(box));
     box->setMaxVisibleItems(16);
   }
-  ComboBox1->setAccessibleName(QStringLiteral("Suchkriterium"));
-  ComboBox2->setAccessibleName(QStringLiteral("Suchauswahl"));
-  Edit1->setAccessibleName(QStringLiteral("Suchstring"));
+  // Labelled once the boxes take typed text, so that their line edits carry the name too.
+  // A label's area reaches into its field below it; the field lies on top.
+  auto label = [central](const char* text, QWidget* field, int left) {
+    QLabel* l = kit::labelFor(central, QString::fromUtf8(text), field);
+    l->move(left, 50);
+    l->stackUnder(field);
+    return l;
+  };
+  Label1 = label("Suchkriterium:", ComboBox1, 10);
+  Label2 = label("Suchauswahl:", ComboBox2, 219);
+  Label3 = label("Suchstring:", Edit1, kSearchPairLeft);
   {
     const QSignalBlocker block(ComboBox1);
     for (int i = 0; i < kCriterionCount; ++i) ComboBox1->addItem(ansi::toQString(criterionName(i)));

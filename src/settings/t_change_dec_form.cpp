@@ -39,7 +39,6 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
   panelLayout->addWidget(OldDirEdit, 1, 1);
 
   QLabel* newLabel = kit::labelFor(this, QStringLiteral("Neues Verzeichnis eingeben:"), NewDirEdit);
-  NewDirEdit->setAccessibleName(QStringLiteral("Neues Verzeichnis"));  // what is typed, not the request
   NewDirEdit->setMinimumWidth(260);
   auto* newRow = new QHBoxLayout;
   newRow->setSpacing(kLabelGap);

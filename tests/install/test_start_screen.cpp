@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "install/installer_fixture.h"
@@ -75,6 +76,17 @@ TEST_F(StartScreen, WindowsAsDescribed) {
   EXPECT_EQ(p.Gauge1->size(), QSize(286, 26));
   EXPECT_EQ(p.Label2->text(), "Kopiere:");
   EXPECT_FALSE(p.isVisible());
+}
+
+// A screen reader calls the options dialog's fields by what labels them: the target by
+// "nach:", the group's name by the check box before it.
+TEST_F(StartScreen, TheFieldsAreCalledByTheirLabels) {
+  script(exampleScript());
+  start();
+  const std::pair<QObject*, const char*> fields[] = {{form().Edit1, "nach"}, {form().Edit2, "Gruppendatei anlegen"}};
+  for (const auto& [field, name] : fields) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).toStdString(), name);
+  }
 }
 
 TEST_F(StartScreen, EnterPressesTheFocusedButtonElseTheDefaultOneInEveryWindow) {
