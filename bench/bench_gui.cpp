@@ -3,8 +3,8 @@
 // selection until the result list has been drawn, window messages processed as in use;
 // the import as its dialog runs it, from its OK button to the closing box and on to the
 // result list drawn after the search that follows; and the start of the program to its
-// first drawn result list against the start of an empty Qt window, each a process of
-// its own.
+// first drawn result list against the start of an empty Qt window and of one that draws
+// a line of text, each a process of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -251,26 +251,33 @@ double runProcess(std::vector<std::string> args) {
   return std::chrono::duration<double>(end - begin).count();
 }
 
-// Each run starts the program and the empty window once, one right after the other and
-// the first of the two taking turns, so that a change in the machine's load between
-// runs falls on both figures alike; the empty window's time is the counter.
+// Each run starts the program, the empty window and the window that draws a line of
+// text once, one right after the other, the first of the three taking turns, so that a
+// change in the machine's load between runs falls on all figures alike; the anchors'
+// times are the counters.
 void startBenchmark(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::path(dataDirectory()) / "program_start";
   makeProgramDirectory(dir, shippedDatabase());
-  const std::vector<std::string> navilot = {benchDirectory() + "/bench_start", dir.string()};
-  const std::vector<std::string> empty = {benchDirectory() + "/bench_start_empty"};
-  static bool emptyFirst = false;
+  const std::vector<std::vector<std::string>> programs = {
+      {benchDirectory() + "/bench_start", dir.string()},
+      {benchDirectory() + "/bench_start_empty"},
+      {benchDirectory() + "/bench_start_empty", "--text"},
+  };
+  static std::size_t first = 0;
   for (auto _ : state) {
-    emptyFirst = !emptyFirst;
-    const double before = emptyFirst ? runProcess(empty) : 0;
-    const double seconds = runProcess(navilot);
-    const double emptySeconds = emptyFirst ? before : runProcess(empty);
-    if (seconds < 0 || emptySeconds < 0) {
+    first = (first + 1) % programs.size();
+    std::vector<double> seconds(programs.size());
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      const std::size_t p = (first + i) % programs.size();
+      seconds[p] = runProcess(programs[p]);
+    }
+    if (*std::min_element(seconds.begin(), seconds.end()) < 0) {
       state.SkipWithError("the start failed");
       break;
     }
-    state.SetIterationTime(seconds);
-    state.counters["empty_window_ms"] = emptySeconds * 1000;
+    state.SetIterationTime(seconds[0]);
+    state.counters["empty_window_ms"] = seconds[1] * 1000;
+    state.counters["text_window_ms"] = seconds[2] * 1000;
   }
 }
 

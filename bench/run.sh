@@ -57,6 +57,7 @@ for c in 1k_into_100k 1k_into_1M 50k_into_1M; do
 done
 record start_offscreen_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ real_time)"
 record start_offscreen_empty_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ empty_window_ms)"
+record start_offscreen_text_ms "$(csv_value "$data/gui_start.csv" Start/navilot_shipped/ text_window_ms)"
 
 echo "== the core loop alone (not a goal)" >&2
 core_csv="$data/core.csv"
@@ -86,16 +87,24 @@ name_search=(--setup "Down Tab z e i" --key t --undo BackSpace)
 e2e --setup "z e i" --key t --undo BackSpace --runs 21 "$bench/bench_window" > "$data/e2e_window.txt"
 record x11_window_key_ms "$(field key_ms < "$data/e2e_window.txt")"
 shipped=$(program_dir shipped "$source_dir/data/AOLLISTE.TXT")
-# The program's and the empty window's starts one after the other, the first of the two
-# taking turns, so that a change in the machine's load falls on both alike.
-: > "$data/e2e_empty.txt"
+# The program's, the empty window's and the text window's starts one after the other,
+# the first of the three taking turns, so that a change in the machine's load falls on
+# all alike.
 : > "$data/e2e_start.txt"
+: > "$data/e2e_empty.txt"
+: > "$data/e2e_text.txt"
+start_once() {
+  case $1 in
+    0) e2e "$shipped" | field start_ms >> "$data/e2e_start.txt" ;;
+    1) e2e "$bench/bench_window" --empty | field start_ms >> "$data/e2e_empty.txt" ;;
+    2) e2e "$bench/bench_window" --text | field start_ms >> "$data/e2e_text.txt" ;;
+  esac
+}
 for ((i = 0; i < 11; i++)); do
-  if ((i % 2 == 0)); then e2e "$bench/bench_window" --empty | field start_ms >> "$data/e2e_empty.txt"; fi
-  e2e "$shipped" | field start_ms >> "$data/e2e_start.txt"
-  if ((i % 2 == 1)); then e2e "$bench/bench_window" --empty | field start_ms >> "$data/e2e_empty.txt"; fi
+  for ((k = 0; k < 3; k++)); do start_once $(((i + k) % 3)); done
 done
 record x11_empty_start_ms "$(median < "$data/e2e_empty.txt")"
+record x11_text_start_ms "$(median < "$data/e2e_text.txt")"
 record x11_start_ms "$(median < "$data/e2e_start.txt")"
 e2e "${name_search[@]}" --runs 21 "$shipped" > "$data/e2e_shipped.txt"
 record x11_key_shipped_ms "$(field key_ms < "$data/e2e_shipped.txt")"
@@ -159,9 +168,14 @@ table=$(awk -v today="$(date -u +%Y-%m-%d)" -v cpus="$cpus" -v model="$model" -v
       f2(v["x11_window_key_ms"]), f2(v["x11_key_shipped_ms"]), f2(r), f2(v["gui_name_shipped_ms"]), yes(r <= 1.3)
     printf "| keystroke to the last drawn line, 1M rows: at most 50 ms | | %s ms end to end on X11 (offscreen, in the process: %s ms) | %s |\n", \
       f1(v["x11_1M_key_ms"]), f1(v["program_name_ms"]), yes(v["x11_1M_key_ms"] <= 50)
+    printf "| the same, end to end on X11: at most one frame, 16.7 ms | | %s ms | %s |\n", \
+      f1(v["x11_1M_key_ms"]), yes(v["x11_1M_key_ms"] <= 16.7)
     r = v["wc_ms"] / v["read_ms"]
     printf "| reading the 1M file (%s): at least 0.25 of `wc -l`'\''s throughput | wc -l: %s ms, %s GB/s | %s ms, %s GB/s: %s | %s |\n", \
       mb(file), f1(v["wc_ms"]), f2(file / v["wc_ms"] / 1e6), f1(v["read_ms"]), f2(file / v["read_ms"] / 1e6), f2(r), yes(r >= 0.25)
+    r = v["read_ms"] / v["cat_ms"]
+    printf "| the same: at most 2 times `cat` of the file from the page cache | cat: %s ms, %s GB/s | %s ms: %s times | %s |\n", \
+      f1(v["cat_ms"]), f2(file / v["cat_ms"] / 1e6), f1(v["read_ms"]), f2(r), yes(r <= 2)
     grown = (v["x11_1M_rss_keys_kb"] - v["rss_empty_keys_kb"]) * 1024
     started = (v["x11_1M_rss_start_kb"] - v["rss_empty_start_kb"]) * 1024
     r = grown / file
@@ -181,14 +195,18 @@ table=$(awk -v today="$(date -u +%Y-%m-%d)" -v cpus="$cpus" -v model="$model" -v
     r = v["x11_start_ms"] / v["x11_empty_start_ms"]
     printf "| the same on X11 | empty window: %s ms | %s ms: %s times | %s |\n", \
       f1(v["x11_empty_start_ms"]), f1(v["x11_start_ms"]), f2(r), yes(r <= 1.5)
+    r = v["start_offscreen_ms"] / v["start_offscreen_text_ms"]
+    printf "| start to the first drawn list, shipped table, offscreen: at most 1.3 times a Qt window that draws one line of text in the program'\''s fixed-pitch font | text window: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["start_offscreen_text_ms"]), f1(v["start_offscreen_ms"]), f2(r), yes(r <= 1.3)
+    r = v["x11_start_ms"] / v["x11_text_start_ms"]
+    printf "| the same on X11 | text window: %s ms | %s ms: %s times | %s |\n", \
+      f1(v["x11_text_start_ms"]), f1(v["x11_start_ms"]), f2(r), yes(r <= 1.3)
     print ""
     print "How far the figures stand from the machine'\''s limits:"
     print ""
     limit = v["names_bytes"] / (v["bandwidth_gbs"] * 1e6)
     printf "- Memory read bandwidth %s GB/s (one core): streaming the %s of the 1M names once takes %s ms. The program'\''s \"Name\" search takes %s times that, grep %s times, the core loop alone (`CoreWalk`, not the program'\''s figure) %s ms, %s times.\n", \
       f1(v["bandwidth_gbs"]), mb(v["names_bytes"]), f2(limit), f1(v["program_name_ms"] / limit), f1(v["grep_ms"] / limit), f1(v["core_name_ms"]), f1(v["core_name_ms"] / limit)
-    printf "- Page-cache read (`cat` of the 1M file) %s ms, %s GB/s: the program'\''s read takes %s times that.\n", \
-      f1(v["cat_ms"]), f2(file / v["cat_ms"] / 1e6), f1(v["read_ms"] / v["cat_ms"])
     printf "- Start to the first drawn list at 1M rows, X11: %s ms.\n", f1(v["x11_1M_start_ms"])
   }' "$results")
 
