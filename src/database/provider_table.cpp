@@ -259,6 +259,7 @@ void ProviderTable::release(Row& row) {
 }
 
 void ProviderTable::clearStorage() {
+  forgetPositioned();
   rows_.clear();
   loose_.clear();
   spareLoose_.clear();
@@ -293,6 +294,7 @@ ProviderRow ProviderTable::row(int r) const {
 }
 
 void ProviderTable::setRowCount(int count) {
+  forgetPositioned();
   count = std::max(count, 1);
   auto n = static_cast<std::size_t>(count);
   bool grows = n > rows_.size();
@@ -330,6 +332,7 @@ void ProviderTable::setField(int row, int f, std::string_view text) {
   text = cut(text);
   Row& slot = rows_[static_cast<std::size_t>(row)];
   if (f == kResultPos) {
+    forgetPositioned();
     Loose& loose = loosen(slot);
     loose.text[kResultPos] = arena_.store(text);
     loose.length[kResultPos] = static_cast<std::uint8_t>(text.size());
@@ -429,6 +432,7 @@ void ProviderTable::prefetchAhead(int r, int f) const {
 }
 
 void ProviderTable::insertRow(int p) {
+  forgetPositioned();
   p = std::clamp(p, 0, rowCount());
   rows_.insert(rows_.begin() + p, Row{});
   shiftMarks(p, 1);
@@ -442,6 +446,7 @@ void ProviderTable::insertRow(int p) {
 }
 
 void ProviderTable::removeRow(int p) {
+  forgetPositioned();
   if (p < 0 || p >= rowCount()) return;
   folded_.valid = false;
   if (rowCount() == 1) {
@@ -464,6 +469,7 @@ void ProviderTable::removeRow(int p) {
 }
 
 void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
+  forgetPositioned();
   if (rows.empty()) return;
   const bool wasInOrder = knownInNameOrder();
   // Inserted one by one, a row lands before the first row of the table as it was that
@@ -560,6 +566,7 @@ void ProviderTable::startFilling(FileBuffer bytes, std::size_t size) {
 }
 
 void ProviderTable::appendRow(const std::array<std::string_view, kFieldCount>& fields) {
+  forgetPositioned();
   Row row;
   if (std::any_of(fields.begin(), fields.end(), [](std::string_view text) { return !text.empty(); })) {
     const char* const fileBegin = file_.get();
@@ -663,6 +670,7 @@ void ProviderTable::Part::push(const Row& row, std::string_view name, bool marke
 }
 
 void ProviderTable::appendPart(Part& part) {
+  forgetPositioned();
   const int base = rowCount();
   if (rows_.empty() && loose_.empty()) {
     // The first part's rows become the table's: no copy.
@@ -764,6 +772,16 @@ bool ProviderTable::endsAsWritten(const Row& row) const {
 
 void ProviderTable::clearResultPositions(int from, int to) {
   for (int r = from; r < to; ++r) rows_[static_cast<std::size_t>(r)].result = kNoResult;
+}
+
+void ProviderTable::clearResultPositions() {
+  if (positionsKnown_) {
+    for (const int r : positioned_) rows_[static_cast<std::size_t>(r)].result = kNoResult;
+  } else {
+    for (Row& row : rows_) row.result = kNoResult;
+  }
+  positioned_.clear();
+  positionsKnown_ = true;
 }
 
 int ProviderTable::rowOfResultPosition(int position) const {

@@ -79,8 +79,15 @@ class ProviderTable {
 
   // The search's result positions, kept as numbers: the text of field 0 is made only
   // when it is read. -1 is the empty text.
-  void setResultPosition(int row, int position) { rows_[static_cast<std::size_t>(row)].result = position; }
+  void setResultPosition(int row, int position) {
+    rows_[static_cast<std::size_t>(row)].result = position;
+    if (positionsKnown_) positioned_.push_back(row);
+  }
   void clearResultPositions(int from, int to);
+  // Empties every row's result position. A search gives positions to few rows of a
+  // large table, so this empties only the rows given one since the last call, while no
+  // row has been inserted, removed or refilled meanwhile (else every row).
+  void clearResultPositions();
   // The first row whose result position is `position` in decimal, or -1.
   int rowOfResultPosition(int position) const;
 
@@ -276,6 +283,14 @@ class ProviderTable {
   // The texts of result positions read so far, by position, made in the arena.
   mutable std::vector<const char*> numberTexts_;
   mutable FoldedNames folded_;
+  // The rows given a result position since the last clearing of all, while
+  // `positionsKnown_`: no row has moved and no other change has set a position since.
+  std::vector<int> positioned_;
+  bool positionsKnown_ = false;
+  void forgetPositioned() {
+    positionsKnown_ = false;
+    positioned_.clear();
+  }
   bool inOrder_ = true;
   // The one row that may stand out of name order in an otherwise ordered table (the
   // row just inserted and not yet named), or -1.

@@ -35,12 +35,14 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
     host.listed(r);
   };
   // Only a pause can change the search; the table stays as it is during the walk.
+  table.clearResultPositions();
   for (int r = 0; r < table.rowCount();) {
     if (r > 0 || pace.pauseFirst) {
       switch (host.pause(query)) {
         case WalkTurn::Stop:
           return false;
         case WalkTurn::Restart:
+          table.clearResultPositions();
           r = 0;
           position = 0;
           run = runOf(query);
@@ -50,7 +52,6 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
       }
     }
     const int end = std::min(table.rowCount(), r + run);
-    table.clearResultPositions(r, end);
     walkRun(table, query, r, end, list);
     r = end;
   }

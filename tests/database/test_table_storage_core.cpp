@@ -287,7 +287,7 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
     for (int op = 0; op < 200; ++op) {
       const int n = static_cast<int>(model.size());
       const int p = pick(static_cast<std::size_t>(n));
-      switch (pick(7)) {
+      switch (pick(8)) {
         case 0: {
           const int at = pick(static_cast<std::size_t>(n + 1));
           insertRowInBoth(table, model, at);
@@ -325,6 +325,10 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
           model[static_cast<std::size_t>(p)][kResultPos] = text;
           break;
         }
+        case 6:
+          table.clearResultPositions();
+          for (ProviderRow& row : model) row[kResultPos].clear();
+          break;
         default: {
           const int to = p + pick(static_cast<std::size_t>(n - p + 1));
           table.clearResultPositions(p, to);
