@@ -2,6 +2,7 @@
 
 #include "database/keywords.h"
 #include "database/profile_field.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 
@@ -27,8 +28,9 @@ std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& place
   std::vector<std::string> lines{kSpeedDialSection};
   int k = 1;
   for (const SpeedDialPlace& p : places) {
-    lines.push_back("GOTO" + std::to_string(k) + "=" + p.caption);
-    lines.push_back("KEYWORD" + std::to_string(k) + "=" + p.keyword);
+    // A name or keyword of 255 characters gives a longer line, cut as every joined text is.
+    lines.push_back(cut255("GOTO" + std::to_string(k) + "=" + p.caption));
+    lines.push_back(cut255("KEYWORD" + std::to_string(k) + "=" + p.keyword));
     ++k;
   }
   return lines;

@@ -27,7 +27,7 @@ std::vector<int> profileExportRows(const ProviderTable& table, const std::string
 // name and keywords, else none.
 std::vector<int> providerExportRows(const ProviderTable& table, int row);
 
-// The file's lines, without line ends.
+// The file's lines, without line ends, each cut at 255 characters.
 std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places);
 
 // The host path of goto.ini in the AOL client directory as the user typed it (a DOS

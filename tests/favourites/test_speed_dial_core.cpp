@@ -40,6 +40,20 @@ TEST(SpeedDialLines, SectionThenNumberedPlaces) {
       (std::vector<std::string>{"[WAOLGOTO]", "GOTO1=ZDF online", "KEYWORD1=ZDF", "GOTO2=Bahn", "KEYWORD2=BAHN"}));
 }
 
+// Every joined line is cut at 255 characters, as every text is; the tenth place has a
+// two-digit number.
+TEST(SpeedDialLines, EveryLineIsCutAt255Characters) {
+  const std::string name(253, 'n'), keyword(253, 'K');
+  std::vector<SpeedDialPlace> places(10, {name, keyword});
+  const std::vector<std::string> lines = speedDialLines(places);
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[1], "GOTO1=" + name.substr(0, 249));
+  EXPECT_EQ(lines[2], "KEYWORD1=" + keyword.substr(0, 246));
+  EXPECT_EQ(lines[19], "GOTO10=" + name.substr(0, 248));
+  EXPECT_EQ(lines[20], "KEYWORD10=" + keyword.substr(0, 245));
+  EXPECT_EQ(speedDialLines({{std::string(249, 'n'), "K"}})[1].size(), 255u);
+}
+
 TEST(ProfileExportRows, MembersByWholeNameWithNameAndKeywordsInTableOrder) {
   const ProviderTable table = tableOf({
       {"Zeitung", "ZEIT", "AUTO "},
