@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +34,22 @@ constexpr int kOkWidth = 90;
 constexpr int kChoiceWidth = 160;
 constexpr int kLabelMargin = 3;
 constexpr double kHeadingScale = 1.3;
+
+// The code page's bytes below the blank and DEL are controls, and its five undefined
+// bytes are read as the C1 controls of the same number; every other character of a text
+// read from a file is a printable one.
+class ControlsAsBlanks : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    for (QChar& c : option->text) {
+      if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    }
+  }
+};
 
 }  // namespace
 
@@ -122,6 +139,8 @@ QComboBox* choiceList(QWidget* parent) {
 std::string chosenText(const QComboBox& box) {
   return box.currentIndex() < 0 ? std::string() : ansi::fromQString(box.currentText());
 }
+
+void drawControlsAsBlanks(QAbstractItemView& list) { list.setItemDelegate(new ControlsAsBlanks(&list)); }
 
 QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName) {
   auto* pane = new QPlainTextEdit(parent);

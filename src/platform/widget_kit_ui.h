@@ -5,6 +5,7 @@
 // the command that showed it. A window builds such a part here, so that it looks and
 // behaves the same wherever it appears.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -118,6 +119,12 @@ QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName);
 QPlainTextEdit* linesPane(QWidget* parent, const QString& accessibleName, const QStringList& lines);
 // How wide the widest of `lines` is drawn in the pane's font.
 int widestLine(const QPlainTextEdit& pane, const QStringList& lines);
+
+// For a list whose lines are columns in a fixed-pitch font: each control character of a
+// line (a tab, any other character below the blank, DEL, and the five bytes the code
+// page leaves undefined) is drawn as one blank, so a hand-edited tab moves no column.
+// The lines keep their text.
+void drawControlsAsBlanks(QAbstractItemView& list);
 
 // A sunken area that holds a group of a window's controls.
 QFrame* sunkenFrame(QWidget* parent);

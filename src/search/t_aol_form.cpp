@@ -273,6 +273,7 @@ void TAOLForm::buildSearchArea() {
   ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBox1->setStyleSheet(QStringLiteral("QListView::item { height: 16px; }"));
   ListBox1->setGeometry(10, 125, 621, 161);
+  kit::drawControlsAsBlanks(*ListBox1);
   connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListBox1Click(); });
 
   Header2 = makeHeader({QStringLiteral("Sonstiges")}, {73}, QRect(10, 304, 621, 21));
@@ -287,6 +288,7 @@ void TAOLForm::buildSearchArea() {
   ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBox2->setStyleSheet(QStringLiteral("QListWidget::item { height: 15px; }"));
   ListBox2->setGeometry(10, 325, 621, 51);
+  kit::drawControlsAsBlanks(*ListBox2);
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));

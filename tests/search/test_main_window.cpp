@@ -307,6 +307,47 @@ TEST_F(MainWindowTest, TheKeywordColumnStandsUnderItsHeading) {
   EXPECT_LT(std::abs(w.ListBox1->x() + keyword - (w.Header1->x() + heading)), characterWidth);
 }
 
+// The picture of line `row` of `list` as drawn, scrolled into view.
+QImage drawnLine(QListView& list, int row) {
+  const QModelIndex index = list.model()->index(row, 0);
+  list.scrollTo(index);
+  return list.viewport()->grab(list.visualRect(index)).toImage();
+}
+
+// A hand-edited name or info line holding a tab or another control character: each is
+// drawn as one blank, so the columns stay where they are, and the text keeps it.
+TEST_F(MainWindowTest, EveryControlCharacterIsDrawnAsOneBlank) {
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) {
+    if (c != '\n' && c != '\r') controls += static_cast<char>(c);  // these end a line of the file
+  }
+  controls += "\x7f\x81\x8d\x8f\x90\x9d";
+  std::string database = kHeader + providerRecord("A b", "KW", "", "", "x y");
+  for (char c : controls)
+    database += providerRecord(std::string("A") + c + "b", "KW", "", "", std::string("x") + c + "y");
+  dir.write("AOLLISTE.TXT", database);
+  NavilotApp app;
+  app.show();
+  QApplication::processEvents();
+  TAOLForm& w = app.main();
+  ASSERT_EQ(w.resultLines().size(), controls.size() + 1);
+  w.ListBox1->clearSelection();
+  const QImage blankLine = drawnLine(*w.ListBox1, 0);
+  w.ListBox1->setCurrentIndex(w.ListBox1->model()->index(0, 0));
+  const QImage blankDetails = w.ListBox2->grab().toImage();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(controls[i])));
+    ASSERT_EQ(w.table().field(w.rowList()[row], kName), std::string("A") + controls[i] + "b");
+    w.ListBox1->setCurrentIndex(w.ListBox1->model()->index(row, 0));
+    EXPECT_EQ(w.detailLines().back().back(), 'y');
+    EXPECT_EQ(w.detailLines().back()[w.detailLines().back().size() - 2], controls[i]);
+    EXPECT_TRUE(w.ListBox2->grab().toImage() == blankDetails);
+    w.ListBox1->clearSelection();
+    EXPECT_TRUE(drawnLine(*w.ListBox1, row) == blankLine);
+  }
+}
+
 TEST_F(MainWindowTest, MissingDatabaseShowsTheFileErrorAndNoCriterion) {
   NavilotApp app;
   TAOLForm& w = app.main();
