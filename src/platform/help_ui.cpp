@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -51,7 +55,44 @@ void request(int topic) {
   w->activateWindow();
 }
 
+// Where a picture's address leads: a resource for qrc:, else the file.
+QString pictureFile(const QString& address) {
+  const QUrl url(address);
+  return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : address;
+}
+
+// Every picture of the page drawn for the screen's scale, as the toolbar's are, so that
+// none is scaled from another size.
+void drawPictures(QTextDocument& page, qreal scale) {
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QTextImageFormat image = format.toImageFormat();
+      const QSize size(qRound(image.width()), qRound(image.height()));
+      const QImage drawn = picture(image.name(), size, scale);
+      if (!drawn.isNull()) page.addResource(QTextDocument::ImageResource, QUrl(image.name()), drawn);
+    }
+  }
+}
+
 }  // namespace
+
+QImage picture(const QString& address, const QSize& size, qreal scale) {
+  const QString file = pictureFile(address);
+  if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return QImage(file);
+  QSvgRenderer svg(file);
+  if (!svg.isValid()) return {};
+  svg.setAspectRatioMode(Qt::KeepAspectRatio);
+  const QSize shown = size.isEmpty() ? svg.defaultSize() : size;
+  QImage image(shown * scale, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.render(&painter);
+  painter.end();
+  image.setDevicePixelRatio(scale);
+  return image;
+}
 
 void setFileName(const std::string& n) { name() = n; }
 std::string fileName() { return name(); }
@@ -89,6 +130,7 @@ bool HelpWindow::open(const std::string& path, int topic) {
     return false;
   }
   browser_->setHtml(QString::fromStdString(text));
+  drawPictures(*browser_->document(), devicePixelRatioF());
   browser_->scrollToAnchor(topic == kContents ? QStringLiteral("contents") : QStringLiteral("topic-%1").arg(topic));
   return true;
 }

@@ -5,6 +5,7 @@
 // its own that stays usable while a modal dialog is open, because it is a window of the
 // active dialog.
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -28,6 +29,11 @@ struct Request {
   int topic = kContents;
 };
 void setRecorder(std::function<void(const Request&)> recorder);
+
+// A picture of the help page at `address` (qrc:/icons/exit.svg, or a file's path) drawn
+// for a screen of `scale`: an SVG picture at `size` (its own size when empty) times the
+// scale, any other picture as it is; a null image when the address names none.
+QImage picture(const QString& address, const QSize& size, qreal scale);
 
 // The viewer window (exposed for tests of the viewer itself).
 class HelpWindow : public QWidget {

@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -110,6 +113,16 @@ TEST_F(MainWindowTest, LayoutAndAccessibleNames) {
   EXPECT_EQ(w.ComboBox1->insertPolicy(), QComboBox::NoInsert);
 }
 
+// The pixels of a picture that are not transparent.
+int drawnPixels(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+  }
+  return drawn;
+}
+
 // The toolbar's pictures and the window icon come as ready images, each drawn with
 // something in it, and each with an image of twice the size for doubled screens.
 TEST_F(MainWindowTest, ToolbarPicturesAreReadyImagesForBothScales) {
@@ -126,12 +139,8 @@ TEST_F(MainWindowTest, ToolbarPicturesAreReadyImagesForBothScales) {
     const QList<QSize> sizes = icon.availableSizes();
     ASSERT_EQ(sizes.size(), 2);
     EXPECT_EQ(sizes[1], sizes[0] * 2);
-    const QImage image = icon.pixmap(sizes[0]).toImage().convertToFormat(QImage::Format_ARGB32);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
-    }
-    EXPECT_GT(drawn, image.width() * image.height() / 8);
+    const QImage image = icon.pixmap(sizes[0]).toImage();
+    EXPECT_GT(drawnPixels(image), image.width() * image.height() / 8);
   }
 }
 
@@ -630,6 +639,34 @@ TEST(HelpViewer, ShowsTopicsAndSaysWhenTheFileIsMissing) {
       "<html><body><a name=\"contents\"></a><h1>Inhalt</h1><a name=\"topic-1\"></a><h2>Kurzwahl</h2></body></html>");
   EXPECT_TRUE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
   EXPECT_TRUE(viewer.shownText().contains("Kurzwahl"));
+}
+
+// Every picture the shipped help shows is one of the program's, drawn at the size the
+// page gives it, for every scale a screen may have.
+TEST(HelpViewer, EveryPictureOfTheShippedHelpIsThereAtEveryScale) {
+  help::HelpWindow viewer(nullptr);
+  ASSERT_TRUE(viewer.open(std::string(NAVILOT_SOURCE_DIR) + "/data/NAVILOT.HLP", help::kContents));
+  QTextDocument& page = *viewer.findChild<QTextBrowser*>()->document();
+  int pictures = 0;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().isImageFormat()) continue;
+      ++pictures;
+      const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+      SCOPED_TRACE(image.name().toStdString());
+      const QSize size(qRound(image.width()), qRound(image.height()));
+      ASSERT_FALSE(size.isEmpty());
+      const QImage shown = qvariant_cast<QImage>(page.resource(QTextDocument::ImageResource, QUrl(image.name())));
+      ASSERT_FALSE(shown.isNull());
+      EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(size));
+      for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage drawn = help::picture(image.name(), size, scale);
+        EXPECT_EQ(drawn.size(), size * scale) << scale;
+        EXPECT_GT(drawnPixels(drawn), drawn.width() * drawn.height() / 8) << scale;
+      }
+    }
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 TEST(HelpViewer, AHelpFileThatIsANamedPipeIsNotWaitedFor) {
