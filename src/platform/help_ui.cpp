@@ -1,6 +1,8 @@
 #include "platform/help_ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "platform/modal_ui.h"
 #include "platform/program_dir.h"
 #include "platform/text_file.h"
+#include "platform/title_bar_ui.h"
 
 namespace navilot::help {
 namespace {
@@ -50,10 +53,13 @@ void request(int topic) {
   }
   w->open(program_dir::file(upper(name()).toStdString()), topic);
   w->show();
-  if (fresh) modal::centreOnScreen(*w);
+  if (fresh) w->fitOnScreen(expectedFrame(*w));
   w->raise();
   w->activateWindow();
 }
+
+// The window's size from outside where the screen has the room.
+constexpr QSize kOuterSize(560, 480);
 
 // Where a picture's address leads: a resource for qrc:, else the file.
 QString pictureFile(const QString& address) {
@@ -116,7 +122,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser_);
   layout->addLayout(buttons);
-  resize(560, 480);
+  resize(kOuterSize);
 }
 
 bool HelpWindow::open(const std::string& path, int topic) {
@@ -137,8 +143,49 @@ bool HelpWindow::open(const std::string& path, int topic) {
 
 QString HelpWindow::shownText() const { return browser_->toPlainText(); }
 
+void HelpWindow::fitOnScreen(const QMargins& frame) {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = kOuterSize.boundedTo(area.size());
+  resize(outer.shrunkBy(frame));
+  // A window's position is that of its frame as far as Qt knows the frame; before the
+  // window manager has framed it, that is the client's.
+  const QPoint knownFrame = geometry().topLeft() - pos();
+  const QPoint topLeft =
+      area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  move(topLeft + QPoint(frame.left(), frame.top()) - knownFrame);
+  fittedWith_ = frame;
+  checkFrame_ = true;
+}
+
+void HelpWindow::checkFrame() {
+  if (!checkFrame_) return;
+  const QMargins actual = frameOf(*this);
+  if (actual.isNull()) return;  // not framed yet, or never
+  checkFrame_ = false;
+  if (actual != fittedWith_) {
+    fitOnScreen(actual);
+    checkFrame_ = false;
+  }
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  checkFrame();
+}
+
+void HelpWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  checkFrame();
+}
+
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
   if (isEnterKey(*event) && pressEnterButton(*this)) return;
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

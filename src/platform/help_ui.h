@@ -44,12 +44,24 @@ class HelpWindow : public QWidget {
   // when the file could not be read; the window then says so itself.
   bool open(const std::string& path, int topic);
   QString shownText() const;
+  // Sizes and centres the window on its screen's free area together with `frame`, the
+  // frame a window manager puts around it: 560 by 480 from outside where the screen has
+  // the room, the free area otherwise. When the frame it then gets is another one, it is
+  // fitted once more with that.
+  void fitOnScreen(const QMargins& frame);
 
  protected:
+  // Esc closes the window, as it closes every dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void checkFrame();
+
   QTextBrowser* browser_;
+  QMargins fittedWith_;
+  bool checkFrame_ = false;
 };
 
 }  // namespace navilot::help

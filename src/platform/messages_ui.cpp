@@ -9,6 +9,7 @@
 
 #include "platform/ansi.h"
 #include "platform/text_file.h"
+#include "platform/title_bar_ui.h"
 
 namespace navilot::messages {
 namespace {
@@ -88,22 +89,6 @@ QString applicationTitle() { return title(); }
 void setAnswerHook(std::function<Button(const Box&)> h) { hook() = std::move(h); }
 
 namespace {
-
-// The frame around a window as far as Qt knows it.
-QMargins frameOf(const QWidget& w) {
-  const QRect frame = w.frameGeometry(), client = w.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
-// The frame a window manager will put around a new window: that of a framed window
-// already on screen, since all its windows wear the same; nothing before the first.
-QMargins expectedFrame(const QWidget& box) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w != &box && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
-  }
-  return {};
-}
 
 // Centred on the screen with its frame, the title bar included; Qt would centre the
 // client area over the parent.

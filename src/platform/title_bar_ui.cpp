@@ -1,5 +1,6 @@
 #include "platform/title_bar_ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindowStateChangeEvent>
@@ -100,5 +101,18 @@ void withoutTitleBarButtons(QWidget& window) {
 }
 
 void comesBackWhenMinimized(QWidget& window) { window.installEventFilter(new MinimizeUndoer(window)); }
+
+QMargins frameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+QMargins expectedFrame(const QWidget& window) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != &window && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
+  }
+  return {};
+}
 
 }  // namespace navilot

@@ -16,4 +16,11 @@ void withoutTitleBarButtons(QWidget& window);
 // once: its owner waits for it, and a desktop without a taskbar offers no way back.
 void comesBackWhenMinimized(QWidget& window);
 
+// The frame around a window as far as Qt knows it: none before the window manager has
+// framed it, and none on a desktop without one.
+QMargins frameOf(const QWidget& window);
+// The frame a window manager will put around a new window: that of a framed window
+// already on screen, since all its windows wear the same; nothing before the first.
+QMargins expectedFrame(const QWidget& window);
+
 }  // namespace navilot

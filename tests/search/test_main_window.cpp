@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@
 #include "settings/t_change_dec_form.h"
 #include "support/save_faults.h"
 #include "support/scripted_ui.h"
+#include "support/test_screens.h"
 
 namespace navilot {
 namespace {
@@ -667,6 +669,45 @@ TEST(HelpViewer, EveryPictureOfTheShippedHelpIsThereAtEveryScale) {
     }
   }
   EXPECT_GT(pictures, 0);
+}
+
+// On every screen the help window lies on the free area with the frame a window
+// manager puts around it, centred: a title bar of 21 pixels above a client area of 480
+// would be off a screen of 480 lines.
+TEST(HelpViewer, FitsEveryScreenWithItsFrame) {
+  const QMargins frames[] = {{}, {1, 21, 1, 1}, {4, 30, 4, 4}};
+  for (const QSize& size : test::kTestScreens) {
+    QScreen* screen = test::screenOfSize(size);
+    if (!screen) continue;
+    const QRect area = screen->availableGeometry();
+    for (const QMargins& frame : frames) {
+      SCOPED_TRACE(std::to_string(size.height()) + " lines, title bar " + std::to_string(frame.top()));
+      help::HelpWindow viewer(nullptr);
+      viewer.setScreen(screen);
+      viewer.move(area.topLeft());
+      viewer.show();
+      viewer.fitOnScreen(frame);
+      const QRect outer = viewer.geometry().marginsAdded(frame);
+      EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                        << outer.height() << " in " << area.x() << "," << area.y() << " "
+                                        << area.width() << "x" << area.height();
+      EXPECT_LE((outer.center() - area.center()).manhattanLength(), 2);
+    }
+  }
+}
+
+TEST(HelpViewer, EscClosesIt) {
+  auto* viewer = new help::HelpWindow(nullptr);
+  viewer->show();
+  const QList<QWidget*> focusable = {viewer->findChild<QTextBrowser*>(), viewer->findChildren<QPushButton*>()[0]};
+  for (QWidget* focus : focusable) {
+    viewer->show();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible()) << focus->metaObject()->className();
+  }
+  QPointer<help::HelpWindow> alive(viewer);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
 }
 
 TEST(HelpViewer, AHelpFileThatIsANamedPipeIsNotWaitedFor) {
