@@ -482,7 +482,7 @@ void readDatabase(const std::string& path, ProviderTable& table,
   FileBytes file;
   std::exception_ptr failure;
   try {
-    readAll(fd, plan, file);
+    withinMemory([&] { readAll(fd, plan, file); });
   } catch (const IoError&) {
     failure = std::current_exception();
   }
@@ -491,7 +491,7 @@ void readDatabase(const std::string& path, ProviderTable& table,
   // holds them: a save replaces the file, never these bytes.
   table.startFilling(std::move(file.bytes), file.size);
   try {
-    splitRecords(table, failure == nullptr, onProfileField, headerMissing, plan);
+    withinMemory([&] { splitRecords(table, failure == nullptr, onProfileField, headerMissing, plan); });
   } catch (...) {
     table.finishFilling();
     throw;

@@ -5,6 +5,8 @@
 
 #include <sys/mman.h>
 
+#include "platform/text_file.h"
+
 namespace navilot {
 namespace {
 
@@ -27,6 +29,7 @@ void FileBufferRelease::operator()(char* bytes) const {
 }
 
 FileBuffer allocateFileBuffer(std::size_t size) {
+  if (faults::check(faults::Step::Memory)) throw std::bad_alloc();
   if (size < kMappedFrom) return FileBuffer(new char[size]);
   const std::size_t length = roundUp(size, kHugePage);
   // Mapped one huge page longer, so that an aligned block fits; the rest goes back.

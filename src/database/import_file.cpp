@@ -65,7 +65,7 @@ int importProviders(LineReader& in, ProviderTable& table, const std::function<vo
   // midway: the ones read before it stay, as when each went in at once.
   std::vector<ProviderRow> records;
   try {
-    readRecords(in, records, onRecord);
+    withinMemory([&] { readRecords(in, records, onRecord); });
   } catch (const IoError&) {
     table.insertInNameOrder(std::move(records));
     throw;

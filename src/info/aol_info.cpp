@@ -51,11 +51,13 @@ void copySection(const std::string& infoPath, int n, const std::string& tempPath
 std::vector<std::string> loadSection(const std::string& infoPath, int n, const std::string& tempPath) {
   // The copy goes into place only when complete, so a failed copy leaves nothing to
   // remove.
-  copySection(infoPath, n, tempPath);
+  withinMemory([&] { copySection(infoPath, n, tempPath); });
   RemoveOnExit remove{tempPath};
   LineReader back(tempPath);
   std::vector<std::string> lines;
-  while (!back.eof()) lines.push_back(back.readLine());
+  withinMemory([&] {
+    while (!back.eof()) lines.push_back(back.readLine());
+  });
   return lines;
 }
 

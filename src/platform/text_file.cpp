@@ -185,23 +185,25 @@ std::string_view LineReader::readLineView() {
 }
 
 std::string readWholeFile(const std::string& path) {
-  int fd = openRegularFile(path);
+  const int fd = openRegularFile(path);
   if (fd < 0) throw IoError(dosCodeFromErrno(errno));
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      throw IoError(dosCodeFromErrno(err));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } const closer{fd};
+  return withinMemory([fd] {
+    std::string out;
+    char buf[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw IoError(dosCodeFromErrno(errno));
+      if (n == 0) break;
+      if (faults::check(faults::Step::Memory)) throw std::bad_alloc();
+      out.append(buf, static_cast<std::size_t>(n));
     }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return out;
+    return out;
+  });
 }
 
 // ---- Writers ----

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <sys/types.h>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,7 @@ inline constexpr int kDosFileNotFound = 2;
 inline constexpr int kDosPathNotFound = 3;
 inline constexpr int kDosTooManyFiles = 4;
 inline constexpr int kDosAccessDenied = 5;
+inline constexpr int kDosNotEnoughMemory = 8;
 inline constexpr int kDosInvalidDrive = 15;
 inline constexpr int kDosReadPastEof = 100;
 inline constexpr int kDosDiskFull = 101;
@@ -92,6 +94,18 @@ class LineReader {
 
 // Reads the whole file and splits it into lines by the reader's rules.
 std::string readWholeFile(const std::string& path);
+
+// Runs `read`, which reads a file; when it cannot get the memory the file needs (a
+// file larger than memory), that is reported like any read error, as IoError 8 (the
+// DOS code for too little memory), and the program goes on.
+template <typename Read>
+decltype(auto) withinMemory(Read&& read) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    throw IoError(kDosNotEnoughMemory);
+  }
+}
 
 // What tells whether a file changed since it was read or written: the file itself
 // (device and inode), its size and the time of its last change. No file at all has
@@ -258,7 +272,8 @@ class ScratchFileWriter {
 // Test seam: makes the n-th occurrence (counting from 1 after `arm`) of one step of the
 // file layer fail with a chosen errno.
 namespace faults {
-enum class Step { Create, Write, Flush, Rename, Read, Open };
+// Memory: getting the memory for a file's bytes (the seam then throws std::bad_alloc).
+enum class Step { Create, Write, Flush, Rename, Read, Open, Memory };
 void arm(Step step, int nth, int err);
 // Makes the n-th occurrence run `action` instead (a test that kills its process there).
 void armAction(Step step, int nth, void (*action)());

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "database/database_file.h"
 #include "database/membership.h"
@@ -146,6 +151,78 @@ TEST(DatabaseFile, MissingFileIsError2AndTableKeepsOneRow) {
   EXPECT_EQ(t.rowCount(), 1);
 }
 
+// Memory that runs out while the file is read (for its bytes, or for what its rows
+// need) is a read error, IoError 8: the table keeps the records read completely, the
+// file counts as opened, and the caller goes on.
+TEST(DatabaseFile, MemoryThatRunsOutIsAReadError) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + providerRecord("Abc", "ABC", "", "", "", "", "A ") +
+                                providerRecord("Xyz", "XYZ", "", "", "", "", "X "));
+  struct Case {
+    const char* where;
+    bool bytes;  // the memory for the file's bytes; else for the second profile field
+    int rows;
+  };
+  for (const Case& c : {Case{"bytes", true, 1}, Case{"rows", false, 2}}) {
+    SCOPED_TRACE(c.where);
+    if (c.bytes) faults::arm(faults::Step::Memory, 1, ENOMEM);
+    ProviderTable t;
+    bool opened = false;
+    int fields = 0;
+    try {
+      readDatabase(
+          dir.path() + "AOLLISTE.TXT", t,
+          [&](const std::string&) {
+            if (!c.bytes && ++fields == 2) throw std::bad_alloc();
+          },
+          &opened);
+      ADD_FAILURE() << "read";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.code(), kDosNotEnoughMemory);
+      EXPECT_EQ(ansi::toUtf8(dosErrorText(e.code())), "I/O-Fehler 8");
+    }
+    faults::reset();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(t.rowCount(), c.rows);
+  }
+}
+
+// A sparse file of 200 GB behind a valid header, read by a process whose address space
+// is limited: the reader reports it like a read error instead of ending the process.
+TEST(DatabaseFile, ADatabaseLargerThanMemoryIsAReadError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", crlf({"[AOL-DATEN]"}) + providerRecord("Abc", "ABC"));
+  const std::string path = dir.path() + "AOLLISTE.TXT";
+  ASSERT_EQ(::truncate(path.c_str(), off_t{200} << 30), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+      std::fclose(f);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+    const struct rlimit lim = {limit, limit};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &lim) != 0) ::_exit(99);
+    try {
+      ProviderTable t;
+      readDatabase(path, t, nullptr);
+    } catch (const IoError& e) {
+      ::_exit(e.code());
+    } catch (...) {
+      ::_exit(98);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kDosNotEnoughMemory);
+}
+
 TEST(DatabaseFile, ReadErrorMidwayKeepsTheRecordsReadSoFar) {
   test::ProgramDir dir;
   std::string big = crlf({"[AOL-DATEN]"});
@@ -267,7 +344,7 @@ TEST(DatabaseFile, ParallelReadKeepsTheRowsReadBeforeAProfileCountFails) {
                        if (++counted == failing) throw std::bad_alloc();
                      },
                      nullptr, nullptr, plan),
-                 std::bad_alloc);
+                 IoError);
     std::vector<ProviderRow> rows;
     for (int r = 0; r < t.rowCount(); ++r) rows.push_back(t.row(r));
     return std::pair(rows, t.markedRows());

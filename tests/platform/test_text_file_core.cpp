@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/ansi.h"
+#include "platform/profile.h"
 #include "platform/text_file.h"
 #include "support/program_files.h"
 
@@ -63,6 +64,24 @@ TEST(LineReader, MissingFileIsDosError2) {
     FAIL() << "opened a missing file";
   } catch (const IoError& e) {
     EXPECT_EQ(e.code(), 2);
+  }
+}
+
+// A file whose bytes do not fit into memory is a read error, for every reader of
+// whole files (the settings, the help, the Program Manager's groups).
+TEST(Readers, MemoryThatRunsOutIsAReadError) {
+  test::ProgramDir dir;
+  dir.write("F.INI", "[A]\r\nB=1\r\n");
+  for (const auto& read : std::vector<std::function<void()>>{[&] { readWholeFile(dir.path() + "F.INI"); },
+                                                             [&] { IniFile ini(dir.path() + "F.INI"); }}) {
+    faults::arm(faults::Step::Memory, 1, ENOMEM);
+    try {
+      read();
+      ADD_FAILURE() << "read";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.code(), kDosNotEnoughMemory);
+    }
+    faults::reset();
   }
 }
 

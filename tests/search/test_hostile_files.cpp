@@ -166,6 +166,25 @@ TEST_F(HostileFiles, DatabaseThatWentAwayIsWrittenAnew) {
   EXPECT_EQ(dir.read("AOLLISTE.TXT"), kDatabaseHeader + providerRecord("Abc", "ABC"));
 }
 
+// A database larger than memory: the start shows the read error, the program goes on,
+// and the exit command does not overwrite the file.
+TEST_F(HostileFiles, DatabaseLargerThanMemoryIsRefusedAtStartAndNotOverwritten) {
+  const std::string db = kDatabaseHeader + providerRecord("Abc", "ABC");
+  dir.write("NVCONFIG.INI", kNoSplash);
+  dir.write("AOLLISTE.TXT", db);
+  faults::arm(faults::Step::Memory, 2, ENOMEM);  // the first is for the settings' bytes
+  NavilotApp app;
+  app.show();
+  faults::reset();
+  EXPECT_TRUE(app.main().isVisible());
+  EXPECT_EQ(ui.boxTexts(), Lines{"I/O-Fehler 8."});
+  app.main().ExitItemClick();
+  EXPECT_EQ(ui.boxTexts(), (Lines{"I/O-Fehler 8.",
+                                  "Die Datenbank konnte beim Start nicht vollständig gelesen werden und "
+                                  "wird nicht überschrieben."}));
+  EXPECT_EQ(dir.read("AOLLISTE.TXT"), db);
+}
+
 // A save that a kill cut off: the start finds AOLLISTE.TXT cut and the complete copy
 // the save kept, puts the copy back, says so, and reads the whole database; the partial
 // temporary of another save of that run goes.

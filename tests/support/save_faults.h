@@ -36,6 +36,8 @@ inline const char* SaveFault::name() const {
       return "Read";
     case faults::Step::Open:
       return "Open";
+    case faults::Step::Memory:
+      return "Memory";
   }
   return "?";
 }
