@@ -227,12 +227,35 @@ FileStamp stampOf(const std::string& path) {
 
 namespace {
 
+[[noreturn]] void fail(int err) { throw IoError(dosCodeFromErrno(err)); }
+
+std::string directoryOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The kernel's rule for links in a sticky folder that anyone may write (/tmp, a shared
+// folder): a link there is followed only when it belongs to the user or to the folder's
+// owner, so a link that another user planted never leads a write into the user's own
+// files. The program follows links itself, so it keeps the rule itself.
+bool mayFollow(const std::string& link) {
+  struct stat st {};
+  if (::lstat(link.c_str(), &st) != 0) return true;  // gone: nothing is followed
+  if (st.st_uid == ::geteuid()) return true;
+  const std::string dir = directoryOf(link);
+  struct stat folder {};
+  if (::stat(dir.empty() ? "." : dir.c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || st.st_uid == folder.st_uid;
+}
+
 std::string resolveLinks(const std::string& path) {
   std::string current = path;
   for (int depth = 0; depth < 40; ++depth) {
     char target[PATH_MAX];
     ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
     if (n < 0) return current;
+    if (!mayFollow(current)) fail(EACCES);
     target[n] = '\0';
     std::string t(target);
     if (!t.empty() && t[0] == '/') {
@@ -245,17 +268,10 @@ std::string resolveLinks(const std::string& path) {
   return current;
 }
 
-[[noreturn]] void fail(int err) { throw IoError(dosCodeFromErrno(err)); }
-
 mode_t newFileMode() {
   mode_t m = ::umask(0);
   ::umask(m);
   return 0666 & ~m;
-}
-
-std::string directoryOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string baseNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "favourites/speed_dial.h"
 #include "platform/dos.h"
@@ -160,6 +161,21 @@ TEST_F(SpeedDialFile, WriteProtectedFileIsNotCreated) {
   ASSERT_EQ(::chmod(onDrive("AOL/goto.ini").c_str(), 0444), 0);
   EXPECT_FALSE(writeSpeedDial("C:\\AOL", places_));
   EXPECT_EQ(readWholeFile(onDrive("AOL/goto.ini")), previous_);
+}
+
+// A goto.ini in a shared client folder (sticky, writable by all) that another user made
+// a link to a file of the user's own is not written through; the user's own link is.
+TEST_F(SpeedDialFile, ALinkThatAnotherUserPlantedIsNotWrittenThrough) {
+  makeDir("AOL");
+  ASSERT_EQ(::chmod(onDrive("AOL").c_str(), 01777), 0);
+  put(onDrive("MINE.TXT"), previous_);
+  ASSERT_EQ(::symlink("../MINE.TXT", onDrive("AOL/goto.ini").c_str()), 0);
+  ASSERT_EQ(::lchown(onDrive("AOL/goto.ini").c_str(), 1234, 1234), 0);
+  EXPECT_FALSE(writeSpeedDial("C:\\AOL", places_));
+  EXPECT_EQ(readWholeFile(onDrive("MINE.TXT")), previous_);
+  ASSERT_EQ(::lchown(onDrive("AOL/goto.ini").c_str(), ::geteuid(), ::getegid()), 0);
+  EXPECT_TRUE(writeSpeedDial("C:\\AOL", places_));
+  EXPECT_EQ(readWholeFile(onDrive("MINE.TXT")), written_);
 }
 
 TEST_F(SpeedDialFile, TemporaryFileThatCannotBeCreatedCountsAsNotCreated) {

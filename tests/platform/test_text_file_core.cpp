@@ -302,6 +302,43 @@ TEST_F(AtomicWriterTest, APipeInPlaceOfTheFileIsRefused) {
   EXPECT_TRUE(::lstat(target().c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
+// In a sticky folder that anyone may write, a link is followed only when it belongs to
+// the user or to the folder's owner (the kernel's rule for such folders); elsewhere any
+// link is followed. A refused write leaves the linked file and the link as they were.
+TEST_F(AtomicWriterTest, LinksPlantedByOthersInASharedFolderAreNotFollowed) {
+  constexpr uid_t kOther = 1234;
+  struct Case {
+    const char* name;
+    unsigned folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"the user's own link in a shared folder", 01777, kNobody, ::geteuid(), true},
+      {"the folder owner's link in a shared folder", 01777, kOther, kOther, true},
+      {"another user's link in a shared folder", 01777, kNobody, kOther, false},
+      {"another user's link in a folder without the sticky bit", 0777, kNobody, kOther, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ProgramDir here;
+    here.write("MINE.TXT", "old\r\n");
+    const std::string shared = here.path() + "shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    const std::string link = shared + "/goto.ini";
+    ASSERT_EQ(::symlink("../MINE.TXT", link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    EXPECT_EQ(writeOnce(link), c.followed ? 0 : kDosAccessDenied);
+    EXPECT_EQ(here.read("MINE.TXT"), c.followed ? "new\r\n" : "old\r\n");
+    struct stat st {};
+    EXPECT_TRUE(::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    EXPECT_EQ(here.files(), std::vector<std::string>{"MINE.TXT"});
+  }
+}
+
 TEST(TemporaryNames, FitEveryNameAndTellTheirTargetApart) {
   const std::string umlauts = [] {
     std::string s;
