@@ -1,6 +1,7 @@
 #include "database/import_file.h"
 
 #include "database/database_file.h"
+#include "database/texts.h"
 #include "database/vocabularies.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
@@ -25,6 +26,8 @@ void removeNewProviderMarks(ProviderTable& table) {
     table.setField(r, kCategories, std::move(unmarked));
   }
 }
+
+std::string importCountStatus(int n) { return kImportCountBefore + std::to_string(n) + kImportCountAfter; }
 
 std::string withNewProviderMark(const std::string& categories) {
   if (categories.empty() || categories.back() == ' ') return categories + kNewProviderMark;

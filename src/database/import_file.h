@@ -22,6 +22,9 @@ void removeNewProviderMarks(ProviderTable& table);
 // A categories field with the mark appended (after a blank when it lacks one).
 std::string withNewProviderMark(const std::string& categories);
 
+// The import's status while it reads record `n`: "Anbieter 3 wird eingelesen."
+std::string importCountStatus(int n);
+
 // Reads the records from `in` and inserts each, marked, at its name-order position.
 // `onRecord` gets the number of each record (1, 2, ...) before it is inserted. Returns
 // the number of providers inserted. Throws IoError on a read error; the providers

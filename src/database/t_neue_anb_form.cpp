@@ -29,8 +29,6 @@ constexpr int kPanelSpacing = 8;
 
 }  // namespace
 
-std::string importCountStatus(int n) { return kImportCountBefore + std::to_string(n) + kImportCountAfter; }
-
 TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent),
       StatusField(new QLineEdit(this)),

@@ -17,9 +17,6 @@ namespace navilot {
 // The help topic that explains the import.
 inline constexpr int kImportHelpTopic = 3;
 
-// "Anbieter 3 wird eingelesen."
-std::string importCountStatus(int n);
-
 class TNeueAnbForm : public kit::OutcomeForm {
   Q_OBJECT
 

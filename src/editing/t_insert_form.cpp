@@ -299,15 +299,12 @@ bool TInsertForm::DataOK() {
   return true;
 }
 
-void TInsertForm::CopyEdit(int row) { writeRow(table_, row, composeRow(currentEntry())); }
-
 void TInsertForm::SpeedButton2Click() {
   if (!DataOK()) return;
   {
     WaitCursor hourglass;
     const int oldRow = values_.entryMode == kModeChange ? selectedProviderRow() : -1;
-    const int p = makeRoomForEntry(table_, oldRow, ansi::fromQString(EdName->text()));
-    CopyEdit(p);
+    storeEntry(table_, oldRow, currentEntry());
   }
   closeConfirmed();
 }

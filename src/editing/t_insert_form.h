@@ -38,7 +38,6 @@ class TInsertForm : public kit::OutcomeForm {
   void KennwMinusButtonClick();
   void BranchListBoxClick(const QItemSelection& selected);
   bool DataOK();
-  void CopyEdit(int row);
   void SpeedButton2Click();
   void AbortButtonClick();
 

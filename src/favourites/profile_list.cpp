@@ -141,6 +141,16 @@ void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, c
   profiles.PrivComboSub(profile);
 }
 
+const char* addProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
+  if (profileMemberCount(profiles, profile) >= kMaxProfileMembers) return kProfileFull;
+  if (row < 0 || row >= table.rowCount()) return nullptr;
+  const std::string_view field = table.field(row, kProfile);
+  if (isProfileMember(field, profile)) return nullptr;
+  table.setField(row, kProfile, addProfileName(std::string(field), profile));
+  profiles.PrivComboAdd(profile);
+  return nullptr;
+}
+
 std::string profileNameProblem(const std::string& name) {
   if (name.size() < kMinProfileName) return ansi::fromUtf8(kProfileNameTooShort);
   if (name.size() > kMaxProfileName) return ansi::fromUtf8(kProfileNameTooLong);

@@ -64,6 +64,12 @@ int profileMemberCount(const ProfileList& list, const std::string& name);
 // -1 changes nothing.
 void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile);
 
+// Puts the provider in `row` into `profile`: its name and a blank are appended to the
+// row's profile field, and the list counts one member in. A profile that holds ten
+// providers already takes no more: the answer is then the message that says so (UTF-8);
+// otherwise nullptr, also when the row is none or already a member (nothing changes).
+const char* addProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile);
+
 // Why a typed profile name cannot be taken, as the information message to show
 // (Windows-1252), or an empty text when it can.
 std::string profileNameProblem(const std::string& name);

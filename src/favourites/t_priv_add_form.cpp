@@ -65,18 +65,9 @@ bool TPrivAddForm::DataOK() {
   return false;
 }
 
-int TPrivAddForm::GetPrivCount(const std::string& name) const { return profileMemberCount(profiles_, name); }
-
 void TPrivAddForm::addToProfile(const std::string& typed) {
-  if (GetPrivCount(typed) >= kMaxProfileMembers) {
-    messages::information(ansi::fromUtf8(kProfileFull));
-    return;
-  }
-  if (row_ < 0 || row_ >= table_.rowCount()) return;
-  const std::string_view field = table_.field(row_, kProfile);
-  if (isProfileMember(field, typed)) return;
-  table_.setField(row_, kProfile, addProfileName(std::string(field), typed));
-  profiles_.PrivComboAdd(typed);
+  if (const char* refusal = addProfileMember(table_, profiles_, row_, typed))
+    messages::information(ansi::fromUtf8(refusal));
 }
 
 void TPrivAddForm::OKButtonClick() {

@@ -34,7 +34,6 @@ class TPrivAddForm : public Form {
   // Checks the typed name, showing why it cannot be taken.
   bool DataOK();
   // The member count of the profile `name` in the profile list.
-  int GetPrivCount(const std::string& name) const;
 
   QLineEdit* PrivFavName;
   QComboBox* PrivFavList;

@@ -10,6 +10,7 @@
 #include "install/group_file.h"
 #include "install/install_texts.h"
 #include "install/install_ui.h"
+#include "install/pass_choice.h"
 #include "install/setup_script.h"
 #include "platform/ansi.h"
 #include "platform/code_page.h"
@@ -25,14 +26,6 @@ namespace {
 // The follow-on setup on the medium, relative to the current drive.
 constexpr std::string_view kFollowOnSetup = "\\DISK1\\SETUP.EXE";
 constexpr int kPictureSize = 32;
-
-// Whether two DOS paths name the same drive. A target on the medium's drive would
-// overwrite the medium's packed files with the expanded ones, whatever directory it
-// names there.
-bool onOneDrive(const std::string& a, const std::string& b) {
-  auto drive = [](const std::string& p) { return p.size() >= 2 && p[1] == ':' ? UpCaseAnsi(p.substr(0, 1)) : ""; };
-  return !drive(a).empty() && drive(a) == drive(b);
-}
 
 }  // namespace
 
@@ -182,14 +175,9 @@ void tInstallForm::StartButtonClick() {
     return;
   }
   setText(Edit2, collapseBackslashes(text(Edit2)));
-  if (CheckBox3->isChecked() && !CheckBox2->isChecked()) {
-    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kGroupNeedsInstall), {kCancel});
-    done = 0;
-    return;
-  }
   const std::string source = ansi::fromQString(Label2->text());
-  if (UpCaseAnsi(source + "\\") == UpCaseAnsi(text(Edit1) + "\\") || onOneDrive(source, text(Edit1))) {
-    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kSameDirectories), {kCancel});
+  if (const auto refusal = passChoiceRefusal(CheckBox2->isChecked(), CheckBox3->isChecked(), source, text(Edit1))) {
+    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(*refusal), {kCancel});
     done = 0;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "database/provider_table.h"
 #include "favourites/profile_list.h"
+#include "favourites/texts.h"
 #include "support/program_files.h"
 
 namespace navilot {
@@ -134,6 +135,55 @@ TEST(RemoveProfileMember, TakesOutTheFirstWholeNameAndCountsOnlyWhatLeft) {
     ProfileList list;
     list.PrivComboAdd(c.field);
     removeProfileMember(table, list, c.row, c.profile);
+    EXPECT_EQ(table.field(0, kProfile), c.fieldAfter) << c.name;
+    EXPECT_EQ(list.entries(), c.entriesAfter) << c.name;
+  }
+}
+
+struct MemberAdditionCase {
+  const char* name;
+  std::string field;
+  std::vector<std::pair<std::string, int>> othersCounted;  // members in other rows
+  std::string profile;
+  int row;
+  const char* refusal;
+  std::string fieldAfter;
+  std::vector<std::string> entriesAfter;
+};
+
+TEST(AddProfileMember, AppendsTheNameAndCountsItUpToTenMembers) {
+  const MemberAdditionCase cases[] = {
+      {"NewProfile", "STANDARD ", {}, "REISE", 0, nullptr, "STANDARD REISE ", {"REISE;1", "STANDARD;1"}},
+      {"TenthMember", "", {{"AUTO", 9}}, "AUTO", 0, nullptr, "AUTO ", {"AUTO;10", "STANDARD;0"}},
+      {"EleventhMemberIsRefused", "", {{"AUTO", 10}}, "AUTO", 0, kProfileFull, "", {"AUTO;10", "STANDARD;0"}},
+      {"AFullProfileOfALongerNameDoesNotCount",
+       "",
+       {{"AUTOS", 10}, {"AUTO", 9}},
+       "AUTO",
+       0,
+       nullptr,
+       "AUTO ",
+       {"AUTO;10", "AUTOS;10", "STANDARD;0"}},
+      {"AMemberAlreadyIsNotCountedAgain", "AUTO ", {}, "AUTO", 0, nullptr, "AUTO ", {"AUTO;1", "STANDARD;0"}},
+      {"AMemberOfALongerNameIsNone",
+       "AUTOS ",
+       {},
+       "AUTO",
+       0,
+       nullptr,
+       "AUTOS AUTO ",
+       {"AUTO;1", "AUTOS;1", "STANDARD;0"}},
+      {"NoRowChangesNothing", "", {}, "AUTO", -1, nullptr, "", {"STANDARD;0"}},
+  };
+  for (const MemberAdditionCase& c : cases) {
+    ProviderTable table;
+    table.setField(0, kProfile, c.field);
+    ProfileList list;
+    list.PrivComboAdd(c.field);
+    for (const auto& [profile, members] : c.othersCounted) {
+      for (int i = 0; i < members; ++i) list.PrivComboAdd(profile);
+    }
+    EXPECT_EQ(addProfileMember(table, list, c.row, c.profile), c.refusal) << c.name;
     EXPECT_EQ(table.field(0, kProfile), c.fieldAfter) << c.name;
     EXPECT_EQ(list.entries(), c.entriesAfter) << c.name;
   }
