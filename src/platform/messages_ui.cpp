@@ -206,7 +206,10 @@ void platformError(const QString& text) {
 
 void fileError(int dosCode) { platformError(ansi::toQString(dosErrorText(dosCode))); }
 
-void fileError(const IoError& e) { fileError(e.code()); }
+void fileError(const IoError& e) {
+  if (e.detail().empty()) return fileError(e.code());
+  platformError(ansi::toQString(dosErrorText(e.code()) + ". " + e.detail()));
+}
 
 }  // namespace navilot::messages
 

@@ -24,7 +24,10 @@
 
 namespace navilot {
 
-IoError::IoError(int code) : std::runtime_error(ansi::toUtf8(dosErrorText(code))), code_(code) {}
+IoError::IoError(int code, std::string detail)
+    : std::runtime_error(ansi::toUtf8(dosErrorText(code) + (detail.empty() ? "" : ". " + detail))),
+      code_(code),
+      detail_(std::move(detail)) {}
 
 ConversionError::ConversionError(const std::string& text)
     : std::runtime_error("'" + ansi::toUtf8(text) + kNotAnIntegerText) {}
@@ -667,7 +670,19 @@ ReplacementFile::ReplacementFile(const std::string& path, Links links)
   if (int err = faults::check(faults::Step::Create)) fail(err);
   removeStaleTemporaries(target_);
   fd_ = createTemporary(target_, temp_, serial_);
-  if (fd_ < 0) fail(errno);
+  if (fd_ < 0) {
+    const int err = errno;
+    // The file may be writable, but the folder takes no new file beside it, and a save
+    // needs one: a file rewritten in place without its complete copy beside it would
+    // be lost to a crash in the middle.
+    if (err == EACCES || err == EPERM || err == EROFS) {
+      std::string folder = directoryOf(target_);
+      if (folder.size() > 1) folder.pop_back();
+      throw IoError(dosCodeFromErrno(err), ansi::fromUtf8(kFolderWriteProtectedBefore) + ansi::fromUtf8(folder) +
+                                               ansi::fromUtf8(kFolderWriteProtectedAfter));
+    }
+    fail(err);
+  }
   slot_ = registerTemporary(temp_);
   liveTemporaries().insert(temp_);
   try {

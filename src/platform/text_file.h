@@ -17,13 +17,17 @@ namespace navilot {
 
 // A file or printer error, carrying the DOS error code whose German text the error box
 // shows (2 "Datei nicht gefunden", 101 "Kapazität des Datenträgers erschöpft", ...).
+// `detail` is a sentence the box adds after that text (Windows-1252), such as the
+// folder that refused a new file.
 class IoError : public std::runtime_error {
  public:
-  explicit IoError(int code);
+  explicit IoError(int code, std::string detail = {});
   int code() const { return code_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   int code_;
+  std::string detail_;
 };
 
 // A text that had to be a whole number and was not.

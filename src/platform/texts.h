@@ -16,6 +16,10 @@ inline constexpr const char* kDiskFullText = "Kapazität des Datenträgers ersch
 inline constexpr const char* kInvalidNumberText = "Ungültige numerische Eingabe";
 // Any other code: "I/O-Fehler 162".
 inline constexpr const char* kOtherIoErrorText = "I/O-Fehler ";
+// After "Dateizugriff verweigert." when the folder of a file takes no new file:
+// "Das Verzeichnis /home/anna/navilot ist schreibgeschützt".
+inline constexpr const char* kFolderWriteProtectedBefore = "Das Verzeichnis ";
+inline constexpr const char* kFolderWriteProtectedAfter = " ist schreibgeschützt";
 // After the quoted text that had to be a whole number.
 inline constexpr const char* kNotAnIntegerText = "' ist kein gültiger Integerwert";
 

@@ -3,7 +3,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ansi.h"
 #include "platform/messages_ui.h"
+#include "platform/text_file.h"
+#include "support/scripted_ui.h"
 
 namespace navilot::messages {
 namespace {
@@ -31,6 +34,18 @@ TEST(MessageBox, IsAsWideAsItsCaptionNeeds) {
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].first->text(), "&OK");
   }
+}
+
+// A file error that names what refused it (a folder that takes no new file) says so
+// after the error's own text, in the same box.
+TEST(MessageBox, AFileErrorWithADetailShowsItAfterTheErrorsText) {
+  test::ScriptedUi ui;
+  fileError(IoError(kDosAccessDenied, ansi::fromUtf8("Das Verzeichnis /home/anna/Bücher ist schreibgeschützt")));
+  fileError(IoError(kDosAccessDenied));
+  EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
+                               "Dateizugriff verweigert. Das Verzeichnis /home/anna/Bücher ist schreibgeschützt.",
+                               "Dateizugriff verweigert."}));
+  EXPECT_EQ(ui.boxes().front().icon, Icon::Stop);
 }
 
 }  // namespace

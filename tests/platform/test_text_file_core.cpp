@@ -295,6 +295,31 @@ TEST_F(AtomicWriterTest, AnotherUserWritesOnlyWhatThatUserMayWriteAndTakesNothin
   }
 }
 
+// A file that the user may write, in a folder that takes no new file: a save needs a
+// new file beside it (rewriting the file in place without a complete copy would lose it
+// to a crash), so it is refused, naming the folder, and the file stays as it was.
+TEST_F(AtomicWriterTest, AFolderThatTakesNoNewFileIsRefusedAndNamed) {
+  dir.write("OUT.TXT", "old\r\n");
+  ASSERT_EQ(::chmod(target().c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+  const int result = asNobody([&] {
+    try {
+      writeNew();
+    } catch (const IoError& e) {
+      return e.code() == kDosAccessDenied &&
+                     ansi::toUtf8(e.detail()) == "Das Verzeichnis " + folder + " ist schreibgeschützt"
+                 ? 0
+                 : 1;
+    }
+    return 2;
+  });
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(dir.read("OUT.TXT"), "old\r\n");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"OUT.TXT"});
+}
+
 TEST_F(AtomicWriterTest, APipeInPlaceOfTheFileIsRefused) {
   ASSERT_EQ(::mkfifo(target().c_str(), 0644), 0);
   EXPECT_EQ(writeOnce(target()), kDosAccessDenied);
