@@ -14,6 +14,14 @@ std::function<void(Form&)>& driver() {
   static std::function<void(Form&)> d;
   return d;
 }
+
+// Gives the window the free area of `screen`; false when it had it already.
+bool coverFreeArea(QWidget& window, QScreen* screen) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen || window.geometry() == screen->availableGeometry()) return false;
+  window.setGeometry(screen->availableGeometry());
+  return true;
+}
 }  // namespace
 
 Form::Form(QWidget* parent) : QDialog(parent) {
@@ -53,16 +61,17 @@ void Form::showEvent(QShowEvent* event) {
     return;
   }
   // A desktop without a window manager does not maximize by itself: take the screen.
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen && geometry() != screen->availableGeometry()) {
-    setGeometry(screen->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
-  }
+  if (coverFreeArea(*this, screen())) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int showModal(Form& form) {
   form.setResult(0);
   if (form.shownMaximized()) {
+    // On the free area before it is shown, at its first showing too: else Qt would size
+    // it to its contents and centre it over its owner while it is mapped, and a window
+    // manager then and again left it at that size instead of maximizing it.
+    // A hidden form is shown on the screen of the window that opens it.
+    coverFreeArea(form, form.parentWidget() ? form.parentWidget()->screen() : form.screen());
     form.setWindowState(form.windowState() | Qt::WindowMaximized);
   } else {
     form.setWindowState(form.windowState() & ~Qt::WindowMaximized);
