@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -29,10 +30,35 @@ constexpr int kPaneColumns = 72;
 constexpr int kPageMargin = 16;
 constexpr int kRowSpacing = 10;
 constexpr int kBodySpacing = 12;
+// A section's title takes at most this many lines of its label.
+constexpr int kTitleLines = 2;
 
 std::string infoPath() { return program_dir::file(aolinfo::kInfoFileName); }
 // Beside the information file, wherever that was found.
 std::string tempPath() { return program_dir::file(aolinfo::kTempFileName); }
+
+// `title` as it fits `lines` lines of `width` pixels: wrapped at blanks (inside a word
+// wider than a line), and the rest of a longer title elided at the end of the last line.
+QString fittedTitle(const QString& title, const QFont& font, int width, int lines) {
+  QTextLayout layout(title, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList shown;
+  layout.beginLayout();
+  for (int i = 0; i < lines; ++i) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    if (i == lines - 1) {
+      shown << QFontMetrics(font).elidedText(title.mid(line.textStart()), Qt::ElideRight, width);
+    } else {
+      shown << title.mid(line.textStart(), line.textLength());
+    }
+  }
+  layout.endLayout();
+  return shown.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -57,7 +83,9 @@ TUseForm::TUseForm(QWidget* parent)
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     label->setFixedWidth(kLabelWidth);
-    label->setWordWrap(true);
+    // The same height for every title, so that no row moves for a long one.
+    label->setTextFormat(Qt::PlainText);
+    label->setFixedHeight(kTitleLines * label->fontMetrics().lineSpacing());
     rows->addWidget(b, i, 0);
     rows->addWidget(label, i, 1);
     Buttons[static_cast<std::size_t>(i)] = b;
@@ -103,6 +131,18 @@ void TUseForm::fitLabelColumn() {
   const int spare = width() - besidePane - paneWidthForWholeLines();
   const int labelWidth = std::clamp(spare, kNarrowestLabel, kLabelWidth);
   for (QLabel* label : Labels) label->setFixedWidth(labelWidth);
+  showTitles();
+  // The window's layout has been fitted to the new size already, to the old column.
+  if (layout()) layout()->activate();
+}
+
+void TUseForm::showTitles() {
+  for (std::size_t i = 0; i < Labels.size(); ++i) {
+    QLabel* label = Labels[i];
+    const QString shown = fittedTitle(titles_[i], label->font(), label->contentsRect().width(), kTitleLines);
+    label->setText(shown);
+    label->setToolTip(shown == titles_[i] ? QString() : titles_[i]);
+  }
 }
 
 void TUseForm::resizeEvent(QResizeEvent* event) {
@@ -117,10 +157,11 @@ void TUseForm::FormActivate() {
     const std::vector<std::string> titles = aolinfo::readTitles(infoPath());
     for (std::size_t i = 0; i < titles.size(); ++i) {
       const QString title = ansi::toQString(titles[i]);
-      Labels[i]->setText(title);
+      titles_[i] = title;
       Buttons[i]->setAccessibleName(title);
       Buttons[i]->setVisible(true);
     }
+    showTitles();
   } catch (const IoError& e) {
     messages::fileError(e);
     return;
@@ -159,7 +200,8 @@ void TUseForm::ClearColor() {
 }
 
 void TUseForm::ClearLabel() {
-  for (QLabel* label : Labels) label->clear();
+  for (QString& title : titles_) title.clear();
+  showTitles();
 }
 
 void TUseForm::ClearButton() {

@@ -59,10 +59,13 @@ class TUseForm : public Form {
   // The pane's width for whole lines of the information file, scroll bar included.
   int paneWidthForWholeLines() const;
   void fitLabelColumn();
+  // Each label shows its section's title as far as it fits, the whole one as its tip.
+  void showTitles();
   bool showSection(int n);
   void setLabelColour(QLabel* label, const QColor& colour);
 
   std::vector<std::string> lines_;
+  std::array<QString, aolinfo::kMaxSections> titles_;
 };
 
 }  // namespace navilot

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -88,6 +89,40 @@ TEST(InfoPages, CaptionsFramesAndCreation) {
     EXPECT_TRUE(p.form->isModal());
     EXPECT_FALSE(p.form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(p.form->isVisible());
+  }
+}
+
+// Where a window stands each time it is about to be shown.
+class ShownPlaces : public QObject {
+ public:
+  explicit ShownPlaces(QWidget& window) { window.installEventFilter(this); }
+  std::vector<QRect> places;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) places.push_back(static_cast<QWidget*>(watched)->geometry());
+    return false;
+  }
+};
+
+// A page shown maximized stands on the screen's free area when the window system maps
+// it, at its first showing as at every later one: the window manager never gets a
+// window of the page's own size to maximize, which it once left at that size.
+TEST(InfoPages, AMaximizedPageCoversTheScreenWhenFirstMapped) {
+  Program program(kNoSplash);
+  program.dir.write("AOLINFO.TXT", crlf({"[Kosten]", "x"}));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  AppForms& f = app.main().forms();
+  for (Form* page : std::initializer_list<Form*>{f.InfoForm, f.UseForm, f.SplashForm, f.WerbeForm}) {
+    SCOPED_TRACE(page->objectName().toStdString());
+    ShownPlaces shown(*page);
+    for (int opening = 0; opening < 2; ++opening) {
+      ui.onModal<Form>([](Form&) {});
+      showModal(*page);
+    }
+    const QRect area = page->screen()->availableGeometry();
+    EXPECT_EQ(shown.places, (std::vector<QRect>{area, area}));
   }
 }
 
@@ -215,6 +250,56 @@ TEST(Viewer, TheHubShowsTheSectionsOfTheFileWithTheShownOneInRed) {
   app.main().InfoButtonClick();
   EXPECT_TRUE(ui.boxes().empty());
   EXPECT_EQ(program.dir.files(), (Lines{"AOLINFO.TXT", "AOLLISTE.TXT", "NVCONFIG.INI"}));
+}
+
+// Where each row of the viewer stands, and whether each title is drawn whole inside its
+// label, with the second section's title `title`, shown as the program shows the viewer.
+struct ViewerRows {
+  std::vector<QRect> rows;
+  QString title;
+  bool drawnInside = true;
+};
+ViewerRows viewerRowsWith(const std::string& title) {
+  Program program(kNoSplash);
+  Lines file;
+  for (const std::string& t : {std::string("Kosten"), title, std::string("Zugang und Software"), std::string("Ende")})
+    file.insert(file.end(), {"[" + t + "]", "Text"});
+  program.dir.write("AOLINFO.TXT", crlf(file));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  ViewerRows out;
+  ui.onModal<TInfoForm>([](TInfoForm& hub) { hub.Button2->click(); });
+  ui.onModal<TUseForm>([&out](TUseForm& v) {
+    for (int i = 0; i < 4; ++i) {
+      QLabel* label = v.Labels[i];
+      out.rows.push_back(v.Buttons[i]->geometry().united(label->geometry()));
+      const QRect drawn =
+          label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+      out.drawnInside = out.drawnInside && label->contentsRect().contains(drawn);
+    }
+    out.title = v.Labels[1]->text();
+    v.OKButton->click();
+  });
+  app.main().InfoButtonClick();
+  return out;
+}
+
+// A long section title stays on its row, wrapped and elided to what its label holds,
+// and no row moves for it.
+TEST(Viewer, ALongTitleStaysOnItsRow) {
+  const ViewerRows shortTitles = viewerRowsWith("Kurz");
+  EXPECT_TRUE(shortTitles.drawnInside);
+  EXPECT_EQ(shortTitles.title, "Kurz");
+  std::string words;
+  while (words.size() < 100) words += "Titel ";
+  for (const std::string& title : {words.substr(0, 100), std::string(100, 'W')}) {
+    SCOPED_TRACE(title);
+    const ViewerRows longTitle = viewerRowsWith(title);
+    EXPECT_EQ(longTitle.rows, shortTitles.rows);
+    EXPECT_TRUE(longTitle.drawnInside);
+    EXPECT_TRUE(longTitle.title.startsWith(QString::fromStdString(title.substr(0, 4))));
+    EXPECT_TRUE(longTitle.title.endsWith(QChar(0x2026))) << longTitle.title.toStdString();
+  }
 }
 
 TEST(Viewer, ThePaneIsAReadOnlyFixedPitchTextWithoutWrapping) {
