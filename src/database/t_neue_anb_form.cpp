@@ -32,9 +32,9 @@ constexpr int kPanelSpacing = 8;
 TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::LeavesOutcome, parent),
       StatusField(new QLineEdit(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CloseButton(new QPushButton(QStringLiteral("Abbruch"), this)),
-      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CloseButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
+      HelpButton(kit::dialogButton(kit::DialogButton::Help, this)),
       table_(table) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("NeueAnbForm"));

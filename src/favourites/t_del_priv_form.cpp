@@ -10,8 +10,8 @@ TDelPrivForm::TDelPrivForm(ProviderTable& table, ProfileList& profiles, ProgramV
                            ProfileComboFiller copyPrivCombo, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
       ProfileBox(kit::choiceList(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
       table_(table),
       profiles_(profiles),
       values_(values),

@@ -7,8 +7,8 @@ namespace navilot {
 TFastKurzwDlgForm::TFastKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivCombo, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
       ProfileBox(kit::choiceList(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
       values_(values),
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));

@@ -13,9 +13,9 @@ constexpr int kGotoHelpTopic = 2;
 TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
     : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
       DirectoryEdit(kit::codePageEdit(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
-      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
+      HelpButton(kit::dialogButton(kit::DialogButton::Help, this)),
       values_(values) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("GotoDlgForm"));

@@ -17,9 +17,9 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
     : OutcomeForm(values.outcome, CloseBox::Cancels, parent),
       ProfileBox(kit::choiceList(this)),
       DirectoryEdit(kit::codePageEdit(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
-      HelpButton(new QPushButton(QStringLiteral("&Hilfe"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
+      HelpButton(kit::dialogButton(kit::DialogButton::Help, this)),
       values_(values),
       copyPrivCombo_(std::move(copyPrivCombo)) {
   setWindowTitle(QStringLiteral("Infos"));

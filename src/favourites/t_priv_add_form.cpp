@@ -14,8 +14,8 @@ TPrivAddForm::TPrivAddForm(ProviderTable& table, ProfileList& profiles, ProfileC
     : Form(parent),
       PrivFavName(kit::upperCaseEdit(this)),
       PrivFavList(kit::choiceList(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
       table_(table),
       profiles_(profiles),
       copyPrivCombo_(std::move(copyPrivCombo)) {

@@ -192,6 +192,18 @@ QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList
   return panel;
 }
 
+QPushButton* dialogButton(DialogButton which, QWidget* parent) {
+  switch (which) {
+    case DialogButton::Ok:
+      return new QPushButton(QStringLiteral("OK"), parent);
+    case DialogButton::Cancel:
+      return new QPushButton(QStringLiteral("Abbruch"), parent);
+    case DialogButton::Help:
+      break;
+  }
+  return new QPushButton(QStringLiteral("&Hilfe"), parent);
+}
+
 QPushButton* okButton(Form& form, QWidget* parent) {
   auto* ok = new QPushButton(QIcon(QStringLiteral(":/icons/ok.svg")), QStringLiteral("OK"), parent);
   ok->setObjectName(QStringLiteral("OKButton"));

@@ -136,6 +136,10 @@ struct PanelText {
 };
 QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList& paragraphs, PanelText style = {});
 
+// The text buttons of the small dialogs: "OK", "Abbruch" and "&Hilfe".
+enum class DialogButton { Ok, Cancel, Help };
+QPushButton* dialogButton(DialogButton which, QWidget* parent);
+
 // "OK" with the OK picture; the default button (Enter). Its click closes `form`.
 QPushButton* okButton(Form& form, QWidget* parent);
 // A button of a window's own tool strip: a 24-pixel picture (a resource path) and the

@@ -18,8 +18,8 @@ TChangeDecForm::TChangeDecForm(ProgramValues& values, QWidget* parent)
     : Form(parent),
       OldDirEdit(new QLineEdit(this)),
       NewDirEdit(kit::codePageEdit(this)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      CancelButton(new QPushButton(QStringLiteral("Abbruch"), this)),
+      OKButton(kit::dialogButton(kit::DialogButton::Ok, this)),
+      CancelButton(kit::dialogButton(kit::DialogButton::Cancel, this)),
       values_(values) {
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("ChangeDecForm"));
