@@ -12,7 +12,7 @@ packages=(
   libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev clang-format
-  poppler-utils xvfb xauth xdotool imagemagick x11-apps
+  poppler-utils xvfb xauth xdotool imagemagick x11-apps x11-utils openbox
   desktop-file-utils libglib2.0-bin appstream dpkg-dev file lintian
   libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
   fonts-dejavu-core fontconfig libfontconfig-dev

@@ -4,10 +4,10 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
 
 #include "platform/ansi.h"
+#include "platform/modal_ui.h"
 #include "platform/text_file.h"
 #include "platform/title_bar_ui.h"
 
@@ -94,48 +94,17 @@ namespace {
 // client area over the parent.
 class CentredBox : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  template <typename... Args>
+  explicit CentredBox(Args&&... args) : QMessageBox(std::forward<Args>(args)...) {
+    modal::keepCentred(*this);
+  }
 
  protected:
+  // The box takes its size only now.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    centre(expectedFrame(*this));
-    checkFrame_ = true;
+    modal::centreOnScreen(*this);
   }
-  // Once Qt knows the frame the window manager put around the box, a frame other than
-  // the expected one moves the box once more.
-  void paintEvent(QPaintEvent* event) override {
-    QMessageBox::paintEvent(event);
-    checkFrame();
-  }
-  void moveEvent(QMoveEvent* event) override {
-    QMessageBox::moveEvent(event);
-    checkFrame();
-  }
-
- private:
-  void checkFrame() {
-    if (!checkFrame_) return;
-    const QMargins actual = frameOf(*this);
-    if (actual.isNull()) return;  // not framed yet, or never
-    checkFrame_ = false;
-    if (actual != centredWith_) centre(actual);
-  }
-
-  void centre(const QMargins& frame) {
-    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QSize outer = size().grownBy(frame);
-    const QPoint topLeft = s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
-    // A window's position is that of its frame as far as Qt knows the frame; before
-    // the window manager has framed it, that is the client's.
-    const QPoint knownFrame = geometry().topLeft() - pos();
-    move(topLeft + QPoint(frame.left(), frame.top()) - knownFrame);
-    centredWith_ = frame;
-  }
-
-  QMargins centredWith_;
-  bool checkFrame_ = false;
 };
 
 // Window managers draw captions bold.

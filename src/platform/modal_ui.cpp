@@ -1,5 +1,6 @@
 #include "platform/modal_ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -28,6 +29,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setSizeGripEnabled(false);
   comesBackWhenMinimized(*this);
+  modal::keepCentred(*this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -56,10 +58,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!shownMaximized_) {
-    modal::centreOnScreen(*this);
-    return;
-  }
+  if (!shownMaximized_) return;
   // A desktop without a window manager does not maximize by itself: take the screen.
   if (coverFreeArea(*this, screen())) setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -89,13 +88,71 @@ int showModal(Form& form) {
 namespace modal {
 void setDriver(std::function<void(Form&)> d) { driver() = std::move(d); }
 
-void centreOnScreen(QWidget& window) {
+namespace {
+
+// The frame around a window as far as Qt knows it.
+QMargins frameOf(const QWidget& w) {
+  const QRect frame = w.frameGeometry(), client = w.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// The frame the window manager puts around `window`: its own once known, else that of
+// a framed window already on screen; nothing before the first.
+QMargins expectedFrame(const QWidget& window) {
+  if (!frameOf(window).isNull()) return frameOf(window);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != &window && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
+  }
+  return {};
+}
+
+void centreWith(QWidget& window, const QMargins& frame) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect area = screen->availableGeometry();
-  QRect frame = window.frameGeometry();
-  window.move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + (window.pos() - frame.topLeft()));
+  const QSize outer = window.size().grownBy(frame);
+  const QPoint topLeft = screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+  // A window's position is that of its frame as far as Qt knows the frame; before the
+  // window manager has framed it, that is the client's.
+  const QPoint knownFrame = window.geometry().topLeft() - window.pos();
+  window.move(topLeft + QPoint(frame.left(), frame.top()) - knownFrame);
 }
+
+class KeptCentred : public QObject {
+ public:
+  explicit KeptCentred(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::Show) {
+      checkFrame_ = !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+      if (checkFrame_) {
+        centredWith_ = expectedFrame(window_);
+        centreWith(window_, centredWith_);
+      }
+    } else if (checkFrame_ && (event->type() == QEvent::Paint || event->type() == QEvent::Move)) {
+      // The window manager has framed the window once Qt knows a frame.
+      const QMargins actual = frameOf(window_);
+      if (!actual.isNull()) {
+        checkFrame_ = false;
+        if (actual != centredWith_) centreWith(window_, actual);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  QMargins centredWith_;
+  bool checkFrame_ = false;
+};
+
+}  // namespace
+
+void centreOnScreen(QWidget& window) { centreWith(window, expectedFrame(window)); }
+
+void keepCentred(QWidget& window) { window.installEventFilter(new KeptCentred(window)); }
 }  // namespace modal
 
 namespace {

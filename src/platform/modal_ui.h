@@ -58,8 +58,15 @@ namespace modal {
 // without a message loop of its own and hands it to the driver, which sets controls and
 // presses buttons; a form still open afterwards is closed with its close command.
 void setDriver(std::function<void(Form&)> driver);
-// Moves a window to the centre of its screen.
+// Moves a window to the centre of its screen, with its frame, the title bar included.
+// Before the window manager has framed a new window, Qt knows no frame: the frame of a
+// framed window already on screen stands in for it, since a window manager puts the
+// same around all of them.
 void centreOnScreen(QWidget& window);
+// Centres `window` each time it is shown (unless maximized) as `centreOnScreen` does,
+// and once more as soon as its real frame turns out to differ from the one it was
+// centred with.
+void keepCentred(QWidget& window);
 }  // namespace modal
 
 // Enter as the old platform had it, in every window: the push or picture button that
