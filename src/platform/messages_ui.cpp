@@ -96,7 +96,7 @@ class CentredBox : public QMessageBox {
  public:
   template <typename... Args>
   explicit CentredBox(Args&&... args) : QMessageBox(std::forward<Args>(args)...) {
-    modal::keepCentred(*this);
+    modal::recentreOnceFramed(*this);
   }
 
  protected:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/title_bar_ui.h"
 
@@ -29,7 +30,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setSizeGripEnabled(false);
   comesBackWhenMinimized(*this);
-  modal::keepCentred(*this);
+  modal::recentreOnceFramed(*this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
@@ -58,7 +59,10 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!shownMaximized_) return;
+  if (!shownMaximized_) {
+    modal::centreOnScreen(*this);
+    return;
+  }
   // A desktop without a window manager does not maximize by itself: take the screen.
   if (coverFreeArea(*this, screen())) setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -107,52 +111,74 @@ QMargins expectedFrame(const QWidget& window) {
   return {};
 }
 
-void centreWith(QWidget& window, const QMargins& frame) {
+// Where the top left corner of the window's frame goes when it is centred with `frame`.
+QPoint centredFrameTopLeft(const QWidget& window, const QMargins& frame) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) return window.frameGeometry().topLeft();
   const QSize outer = window.size().grownBy(frame);
-  const QPoint topLeft = screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+  return screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+}
+
+void centreWith(QWidget& window, const QMargins& frame) {
   // A window's position is that of its frame as far as Qt knows the frame; before the
   // window manager has framed it, that is the client's.
   const QPoint knownFrame = window.geometry().topLeft() - window.pos();
-  window.move(topLeft + QPoint(frame.left(), frame.top()) - knownFrame);
+  window.move(centredFrameTopLeft(window, frame) + QPoint(frame.left(), frame.top()) - knownFrame);
 }
 
-class KeptCentred : public QObject {
+// The window manager frames a new window a moment after it is shown, and may place it
+// on its own meanwhile; Qt reports neither as an event the window is sure to get. So
+// for a short while after each showing the window is looked at, and once its frame is
+// known it is put where it belongs with that frame.
+class RecentredOnceFramed : public QObject {
  public:
-  explicit KeptCentred(QWidget& window) : QObject(&window), window_(window) {}
+  explicit RecentredOnceFramed(QWidget& window) : QObject(&window), window_(window) {
+    timer_.setInterval(kLookEvery);
+    connect(&timer_, &QTimer::timeout, this, &RecentredOnceFramed::look);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window_) return false;
-    if (event->type() == QEvent::Show) {
-      checkFrame_ = !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-      if (checkFrame_) {
-        centredWith_ = expectedFrame(window_);
-        centreWith(window_, centredWith_);
-      }
-    } else if (checkFrame_ && (event->type() == QEvent::Paint || event->type() == QEvent::Move)) {
-      // The window manager has framed the window once Qt knows a frame.
-      const QMargins actual = frameOf(window_);
-      if (!actual.isNull()) {
-        checkFrame_ = false;
-        if (actual != centredWith_) centreWith(window_, actual);
-      }
+    if (event->type() == QEvent::Show && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      looks_ = 0;
+      timer_.start();
+    } else if (event->type() == QEvent::Hide) {
+      timer_.stop();
     }
     return false;
   }
 
  private:
+  static constexpr int kLookEvery = 20;    // milliseconds
+  static constexpr int kLooks = 100;       // for two seconds at most
+  static constexpr int kSettledLooks = 5;  // framed and in place this often in a row
+
+  void look() {
+    const QMargins frame = frameOf(window_);
+    if (++looks_ > kLooks) {
+      timer_.stop();
+    } else if (frame.isNull()) {
+      settled_ = 0;
+    } else if (window_.frameGeometry().topLeft() != centredFrameTopLeft(window_, frame)) {
+      settled_ = 0;
+      centreWith(window_, frame);
+    } else if (++settled_ >= kSettledLooks) {
+      timer_.stop();
+    }
+  }
+
   QWidget& window_;
-  QMargins centredWith_;
-  bool checkFrame_ = false;
+  QTimer timer_;
+  int looks_ = 0;
+  int settled_ = 0;
 };
 
 }  // namespace
 
 void centreOnScreen(QWidget& window) { centreWith(window, expectedFrame(window)); }
 
-void keepCentred(QWidget& window) { window.installEventFilter(new KeptCentred(window)); }
+void recentreOnceFramed(QWidget& window) { window.installEventFilter(new RecentredOnceFramed(window)); }
 }  // namespace modal
 
 namespace {

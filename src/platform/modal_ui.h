@@ -63,10 +63,10 @@ void setDriver(std::function<void(Form&)> driver);
 // framed window already on screen stands in for it, since a window manager puts the
 // same around all of them.
 void centreOnScreen(QWidget& window);
-// Centres `window` each time it is shown (unless maximized) as `centreOnScreen` does,
-// and once more as soon as its real frame turns out to differ from the one it was
-// centred with.
-void keepCentred(QWidget& window);
+// For a window that `centreOnScreen` places each time it is shown (unless maximized):
+// once the window manager has framed it, it is centred once more with its real frame
+// where it does not stand so.
+void recentreOnceFramed(QWidget& window);
 }  // namespace modal
 
 // Enter as the old platform had it, in every window: the push or picture button that

@@ -48,8 +48,10 @@ class UnderOpenbox : public ::testing::Test {
     ASSERT_TRUE(waitFor([&] { return tool("xprop", {"-root"}).has_value(); })) << "no X server";
     start(windowManager_, QStringLiteral("openbox"), {});
     ASSERT_TRUE(waitFor([&] {
-      auto root = tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-      return root && root->find("window id") != std::string::npos;
+      // The work area is the last thing it sets up before it manages windows.
+      auto check = tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+      auto area = tool("xprop", {"-root", "_NET_WORKAREA"});
+      return check && check->find("window id") != std::string::npos && area && area->find('=') != std::string::npos;
     })) << "no window manager";
     start(installer_, QStringLiteral(NAVILOT_INSTALLER), {});
   }
