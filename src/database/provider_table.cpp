@@ -774,14 +774,22 @@ void ProviderTable::clearResultPositions(int from, int to) {
   for (int r = from; r < to; ++r) rows_[static_cast<std::size_t>(r)].result = kNoResult;
 }
 
-void ProviderTable::clearResultPositions() {
+bool ProviderTable::clearResultPositions(std::size_t rows) {
   if (positionsKnown_) {
-    for (const int r : positioned_) rows_[static_cast<std::size_t>(r)].result = kNoResult;
-  } else {
-    for (Row& row : rows_) row.result = kNoResult;
+    for (; rows > 0 && !positioned_.empty(); --rows) {
+      rows_[static_cast<std::size_t>(positioned_.back())].result = kNoResult;
+      positioned_.pop_back();
+    }
+    return !positioned_.empty();
   }
+  const std::size_t end = std::min(rows_.size(), clearedRows_ + rows);
+  for (std::size_t r = clearedRows_; r < end; ++r) rows_[r].result = kNoResult;
+  clearedRows_ = end;
+  if (end < rows_.size()) return true;
+  clearedRows_ = 0;
   positioned_.clear();
   positionsKnown_ = true;
+  return false;
 }
 
 int ProviderTable::rowOfResultPosition(int position) const {

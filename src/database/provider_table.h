@@ -84,10 +84,11 @@ class ProviderTable {
     if (positionsKnown_) positioned_.push_back(row);
   }
   void clearResultPositions(int from, int to);
-  // Empties every row's result position. A search gives positions to few rows of a
-  // large table, so this empties only the rows given one since the last call, while no
-  // row has been inserted, removed or refilled meanwhile (else every row).
-  void clearResultPositions();
+  // Empties the result positions of every row, `rows` rows at a time: true while some
+  // are left for the next call. A search gives positions to few rows of a large table,
+  // so this empties only the rows given one since the last emptying ended, while no row
+  // has been inserted, removed or refilled meanwhile (else every row in turn).
+  bool clearResultPositions(std::size_t rows);
   // The first row whose result position is `position` in decimal, or -1.
   int rowOfResultPosition(int position) const;
 
@@ -287,9 +288,12 @@ class ProviderTable {
   // `positionsKnown_`: no row has moved and no other change has set a position since.
   std::vector<int> positioned_;
   bool positionsKnown_ = false;
+  // Where emptying every row goes on.
+  std::size_t clearedRows_ = 0;
   void forgetPositioned() {
     positionsKnown_ = false;
     positioned_.clear();
+    clearedRows_ = 0;
   }
   bool inOrder_ = true;
   // The one row that may stand out of name order in an otherwise ordered table (the

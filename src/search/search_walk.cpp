@@ -34,15 +34,19 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
     table.setResultPosition(r, position++);
     host.listed(r);
   };
-  // Only a pause can change the search; the table stays as it is during the walk.
-  table.clearResultPositions();
-  for (int r = 0; r < table.rowCount();) {
-    if (r > 0 || pace.pauseFirst) {
+  // Only a pause can change the search; the table stays as it is during the walk. The
+  // last search's result positions are emptied first, a run at a time with pauses
+  // between, and the walk begins right after the last of them.
+  bool clearing = true;
+  bool pauseNow = pace.pauseFirst;
+  for (int r = 0;;) {
+    if (!clearing && r >= table.rowCount()) break;
+    if (pauseNow) {
       switch (host.pause(query)) {
         case WalkTurn::Stop:
           return false;
         case WalkTurn::Restart:
-          table.clearResultPositions();
+          clearing = true;
           r = 0;
           position = 0;
           run = runOf(query);
@@ -50,6 +54,11 @@ bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, Wa
         case WalkTurn::Continue:
           break;
       }
+    }
+    pauseNow = true;
+    if (clearing) {
+      clearing = table.clearResultPositions(kClearRowsPerRun);
+      if (clearing) continue;
     }
     const int end = std::min(table.rowCount(), r + run);
     walkRun(table, query, r, end, list);

@@ -33,6 +33,7 @@
 #include "platform/fonts_ui.h"
 #include "platform/widget_kit_ui.h"
 #include "search/ready_icons_ui.h"
+#include "search/result_list_ui.h"
 #include "search/result_model.h"
 #include "search/texts.h"
 #include "settings/config.h"
@@ -262,12 +263,11 @@ void TAOLForm::buildSearchArea() {
   Header1 = makeHeader({QStringLiteral("Name"), QStringLiteral("Kennwort")}, {397, 72}, QRect(10, 100, 621, 25));
   Header1->setObjectName(QStringLiteral("Header1"));
 
-  ListBox1 = new QListView(central);
+  ListBox1 = new ResultListView(central);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setAccessibleName(QStringLiteral("Ergebnisliste"));
   ListBox1->setModel(model_);
   ListBox1->setFont(fixed);
-  ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -326,7 +326,9 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
           break;
         }
         case 6:
-          table.clearResultPositions();
+          // A few rows at a time, as the search empties them.
+          while (table.clearResultPositions(static_cast<std::size_t>(1 + pick(3)))) {
+          }
           for (ProviderRow& row : model) row[kResultPos].clear();
           break;
         default: {

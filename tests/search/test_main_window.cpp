@@ -28,6 +28,7 @@
 #include "platform/help_ui.h"
 #include "platform/text_file.h"
 #include "search/navilot_app_ui.h"
+#include "search/result_list_ui.h"
 #include "settings/t_change_dec_form.h"
 #include "support/save_faults.h"
 #include "support/scripted_ui.h"
@@ -95,6 +96,8 @@ TEST_F(MainWindowTest, LayoutAndAccessibleNames) {
   NavilotApp app;
   TAOLForm& w = app.main();
   EXPECT_EQ(w.ListBox1->geometry(), QRect(10, 125, 621, 161));
+  // The results in the view whose lines stand by their numbers.
+  EXPECT_NE(qobject_cast<ResultListView*>(w.ListBox1), nullptr);
   EXPECT_EQ(w.ListBox2->geometry(), QRect(10, 325, 621, 51));
   EXPECT_EQ(w.Edit1->geometry().topLeft(), w.ComboBox2->geometry().topLeft());
   EXPECT_EQ(w.Header1->sectionSize(0), 397);
