@@ -21,7 +21,13 @@ struct TableSize {
   const char* label;  // part of the benchmark's name
   std::size_t rows;   // 0: the shipped database
 };
-inline const std::vector<TableSize> kSizes = {{"shipped", 0}, {"100k", 100'000}, {"1M", 1'000'000}};
+inline const TableSize kShippedTable = {"shipped", 0};
+inline const TableSize k10k = {"10k", 10'000};
+inline const TableSize k100k = {"100k", 100'000};
+inline const TableSize k1M = {"1M", 1'000'000};
+// About 1 GB: generated only for the scale table (`bench_gui --scale`), when first used.
+inline const TableSize k10M = {"10M", 10'000'000};
+inline const std::vector<TableSize> kSizes = {kShippedTable, k10k, k100k, k1M};
 
 inline std::string databaseOf(const TableSize& size) {
   return size.rows == 0 ? shippedDatabase() : syntheticDatabase(size.rows);

@@ -1,5 +1,5 @@
 // The search in the real main window on the offscreen platform, at the shipped size,
-// 100,000 and 1,000,000 providers: `FormActivate` from the keystroke or the new
+// 10,000, 100,000 and 1,000,000 providers (with --scale 10,000,000 too): `FormActivate` from the keystroke or the new
 // selection until the result list has been drawn, window messages processed as in use;
 // the import as its dialog runs it, from its OK button to the closing box and on to the
 // result list drawn after the search that follows; and the start of the program to its
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "bench/bench_common.h"
@@ -200,6 +201,10 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
   // may not answer (the longest of all would measure the machine's other load).
   std::nth_element(longestGaps.begin(), longestGaps.begin() + longestGaps.size() / 2, longestGaps.end());
   if (!longestGaps.empty()) state.counters["longest_gap_ms"] = longestGaps[longestGaps.size() / 2];
+  // And the longest of all, which the machine's other load may lengthen.
+  if (!longestGaps.empty()) {
+    state.counters["longest_gap_max_ms"] = *std::max_element(longestGaps.begin(), longestGaps.end());
+  }
   if (boxesShown != boxesBefore) state.SkipWithError("a message box was shown");
 }
 
@@ -281,8 +286,11 @@ void startBenchmark(benchmark::State& state) {
   }
 }
 
-void registerAll() {
-  for (const TableSize& size : kSizes) {
+// With `scale`, the searches and the imports at 10M rows too.
+void registerAll(bool scale) {
+  std::vector<TableSize> sizes = kSizes;
+  if (scale) sizes.push_back(k10M);
+  for (const TableSize& size : sizes) {
     for (const TypicalSearch& search : kSearches) {
       benchmark::RegisterBenchmark(("FormActivate/" + std::string(search.label) + "/" + size.label).c_str(),
                                    formActivateBenchmark, size, search)
@@ -291,15 +299,15 @@ void registerAll() {
     }
   }
   struct ImportCase {
-    const char* name;
     TableSize size;
     std::size_t importRows;
     int repetitions;  // each a fresh start of the program, and at 1M a second or more
   };
-  for (const ImportCase& c :
-       {ImportCase{"Import/1k_into_100k", kSizes[1], 1000, 11}, ImportCase{"Import/1k_into_1M", kSizes[2], 1000, 9},
-        ImportCase{"Import/50k_into_1M", kSizes[2], 50'000, 1}}) {
-    benchmark::RegisterBenchmark(c.name, importBenchmark, c.size, c.importRows)
+  std::vector<ImportCase> imports = {{k10k, 1000, 11}, {k100k, 1000, 11}, {k1M, 1000, 9}, {k1M, 50'000, 1}};
+  if (scale) imports.insert(imports.end(), {{k10M, 1000, 3}, {k10M, 50'000, 1}});
+  for (const ImportCase& c : imports) {
+    const std::string name = "Import/" + std::to_string(c.importRows / 1000) + "k_into_" + std::string(c.size.label);
+    benchmark::RegisterBenchmark(name.c_str(), importBenchmark, c.size, c.importRows)
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(c.repetitions)
@@ -324,7 +332,17 @@ int main(int argc, char** argv) {
     navilot::bench::lastBoxShown = navilot::bench::Clock::now();
     return box.defaultButton;
   });
-  navilot::bench::registerAll();
+  // --scale, an option of this program's own, is taken out before the benchmark library
+  // reads the rest.
+  bool scale = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--scale") != 0) continue;
+    scale = true;
+    std::copy(argv + i + 1, argv + argc + 1, argv + i);
+    --argc;
+    break;
+  }
+  navilot::bench::registerAll(scale);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,12 +1,16 @@
 // make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]
+// make_table ROWS --cached [--names FILE] ...
 //
 // Writes a synthetic database of ROWS providers in the program's own file layout, and
 // on request the same rows as a names file for grep and a records file for sqlite3, and
-// an import file of other providers (1,000 unless --import-rows comes before it).
+// an import file of other providers (1,000 unless --import-rows comes before it). With
+// --cached the database is the one the benchmark programs keep for ROWS (written only
+// where it is not there yet), and its path is printed.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "bench/synthetic_table.h"
@@ -14,8 +18,9 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: make_table ROWS DATABASE [--names FILE] [--records FILE] [--import-rows N] [--import FILE]\n");
+  std::fprintf(
+      stderr,
+      "usage: make_table ROWS DATABASE|--cached [--names FILE] [--records FILE] [--import-rows N] [--import FILE]\n");
   return 2;
 }
 
@@ -28,9 +33,23 @@ int main(int argc, char** argv) {
   unsigned long long count = std::strtoull(argv[1], &end, 10);
   if (*end != '\0' || count == 0) return usage();
   try {
+    // Only the path of a table that is there already: nothing to make.
+    if (argc == 3 && std::string(argv[2]) == "--cached" && std::filesystem::exists(syntheticDatabasePath(count))) {
+      std::printf("%s\n", syntheticDatabasePath(count).c_str());
+      return 0;
+    }
     const auto rows = syntheticRows(count);
     std::size_t importRows = kImportSize;
-    writeDatabaseFile(argv[2], rows);
+    if (std::string(argv[2]) == "--cached") {
+      const std::string path = syntheticDatabasePath(count);
+      if (!std::filesystem::exists(path)) {
+        writeDatabaseFile(path + ".part", rows);
+        std::filesystem::rename(path + ".part", path);
+      }
+      std::printf("%s\n", path.c_str());
+    } else {
+      writeDatabaseFile(argv[2], rows);
+    }
     for (int i = 3; i + 1 < argc; i += 2) {
       const std::string option = argv[i];
       if (option == "--names") {

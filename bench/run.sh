@@ -142,6 +142,47 @@ for n in 1000 50000; do
 done
 rm -rf "$data/e2e_import" "$data/aolneu_unused.txt"
 
+# ---------------------------------------------------------------- the scale table
+# Every figure again at 10k, 100k, 1M and 10M rows, each size measured alike. The 10M
+# table (about 1 GB) is generated here on first use, into build/bench-data.
+echo "== the scale table: the figures at 10k, 100k, 1M and 10M rows" >&2
+scale_label() { case $1 in 10000) echo 10k ;; 100000) echo 100k ;; 1000000) echo 1M ;; 10000000) echo 10M ;; esac; }
+median_of() { local n=$1 out=()  start; shift; for ((j = 0; j < n; j++)); do start=$EPOCHREALTIME; "$@" > "$data/scale_out.txt"; out+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.3f", (b - a) * 1000}')"); done; printf '%s\n' "${out[@]}" | median; }
+for rows in 10000 100000 1000000 10000000; do
+  label=$(scale_label "$rows")
+  names="$data/scale_${rows}_names.txt"
+  [ -f "$names" ] || "$bench/make_table" "$rows" --cached --names "$names" > /dev/null
+  db=$("$bench/make_table" "$rows" --cached)
+  reps=$((rows >= 10000000 ? 3 : 5))
+  # Every criterion's search in the real window: the median time, and the longest time
+  # the window went without processing its messages (the median run's, and the longest).
+  "$bench/bench_gui" --scale --benchmark_filter="^FormActivate/[^/]*/$label/" --benchmark_repetitions="$reps" \
+    --benchmark_format=csv 2> >(grep -v propagateSizeHints >&2) > "$data/scale_gui_$label.csv"
+  awk -F, -v label="$label" '
+    /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[$i] = i }; next }
+    !col["name"] { next }
+    { n = $1; gsub(/"/, "", n) }
+    n ~ /_median$/ { split(n, p, "/"); printf "scale_%s_%s_ms %s\nscale_%s_%s_gap_ms %s\n", label, p[2], $col["real_time"], label, p[2], $col["longest_gap_ms"] }
+    n ~ /_median$/ && n ~ /Name_zeit/ { printf "scale_%s_matches %d\n", label, $col["matches"] }
+    n !~ /_(mean|median|stddev|cv)$/ && $col["longest_gap_max_ms"] > most { most = $col["longest_gap_max_ms"] }
+    END { printf "scale_%s_gap_max_ms %s\n", label, most }' "$data/scale_gui_$label.csv" >> "$results"
+  record "scale_${label}_grep_ms" "$(LC_ALL=C median_of 5 grep -c -i zeit "$names")"
+  record "scale_${label}_grep_matches" "$(cat "$data/scale_out.txt")"
+  for ((j = 0; j < 5; j++)); do "$bench/bench_core" --resident "$db"; done > "$data/scale_resident.txt"
+  record "scale_${label}_read_ms" "$(awk '{print $8}' "$data/scale_resident.txt" | median)"
+  record "scale_${label}_cat_ms" "$(median_of 5 cat "$db")"
+  record "scale_${label}_cp_sync_ms" "$(median_of 3 sh -c "cp '$db' '$data/scale_copy.txt' && sync")"
+  rm -f "$data/scale_copy.txt"
+  big=$(program_dir "scale_$label" "$db")
+  e2e --settle $((rows >= 10000000 ? 2000 : 500)) "${name_search[@]}" --runs 5 --exit Alt+x "$big" > "$data/scale_e2e_$label.txt"
+  rm -rf "$data/e2e_scale_$label"
+  for k in start_ms key_ms rss_keys_kb exit_ms; do record "scale_${label}_x11_$k" "$(field "$k" < "$data/scale_e2e_$label.txt")"; done
+  "$bench/bench_gui" --scale --benchmark_filter="^Import/1k_into_$label/" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2> >(grep -v propagateSizeHints >&2) > "$data/scale_import_$label.csv"
+  record "scale_${label}_import_ms" "$(csv_value "$data/scale_import_$label.csv" "Import/1k_into_$label/" real_time)"
+done
+rm -f "$data/scale_out.txt"
+
 # ---------------------------------------------------------------- the table
 cpus=$(nproc)
 model=$(awk -F': ' '/^model name/ {print $2; exit}' /proc/cpuinfo)
@@ -209,6 +250,68 @@ table=$(awk -v today="$(date -u +%Y-%m-%d)" -v cpus="$cpus" -v model="$model" -v
       f1(v["bandwidth_gbs"]), mb(v["names_bytes"]), f2(limit), f1(v["program_name_ms"] / limit), f1(v["grep_ms"] / limit), f1(v["core_name_ms"]), f1(v["core_name_ms"] / limit)
     printf "- Start to the first drawn list at 1M rows, X11: %s ms.\n", f1(v["x11_1M_start_ms"])
   }' "$results")
+
+scale_table=$(awk '
+  { v[$1] = $2 }
+  function yes(ok) { return ok ? "yes" : "**no**" }
+  function add(key, caption, program) { nf++; fkey[nf] = key; fcap[nf] = caption; fprog[nf] = program }
+  function at(s, key) {
+    if (key == "memory_mb") return (v["scale_" s "_x11_rss_keys_kb"] - v["rss_empty_keys_kb"]) / 1000
+    if (key == "gap_ms") {
+      m = 0
+      for (c in crit) if (v["scale_" s "_" crit[c] "_gap_ms"] > m) m = v["scale_" s "_" crit[c] "_gap_ms"]
+      return m
+    }
+    return v["scale_" s "_" key]
+  }
+  END {
+    ns = split("10k 100k 1M 10M", size, " ")
+    split("Name_zeit Kennwort_co Branche_Computer AZ_S Favoriten_STANDARD", crit, " ")
+    add("Name_zeit_ms", "\"Name\" \"zeit\" typed, in the real window to the drawn list (ms)", 1)
+    add("Kennwort_co_ms", "\"Kennwort\" \"co\" (ms)", 1)
+    add("Branche_Computer_ms", "\"Branche\" \"Computer\" (ms)", 1)
+    add("AZ_S_ms", "\"A - Z\" \"S..\" (ms)", 1)
+    add("Favoriten_STANDARD_ms", "\"Priv. Favoriten\" \"STANDARD\" (ms)", 1)
+    add("gap_ms", "longest time without processing messages, any of these searches (ms)", 0)
+    add("gap_max_ms", "the same, the longest of all their runs (ms)", 0)
+    add("x11_key_ms", "\"Name\" keystroke to the last drawn line, end to end on X11 (ms)", 1)
+    add("grep_ms", "anchor: `LC_ALL=C grep -c -i zeit` on the names (ms)", 0)
+    add("read_ms", "reading the file in a fresh process (ms)", 1)
+    add("cat_ms", "anchor: `cat` of the file from the page cache (ms)", 0)
+    add("memory_mb", "resident memory after the searches, above an empty database (MB)", 1)
+    add("import_ms", "import of 1k providers, OK to the closing box (ms)", 1)
+    add("x11_exit_ms", "exit command, key to process end (ms)", 1)
+    add("cp_sync_ms", "anchor: `cp` of the file and `sync` (ms)", 0)
+    add("x11_start_ms", "start to the first drawn list, X11 (ms)", 1)
+    printf "Rows: the table'\''s size; \"x\": the growth from the size before (the table grows 10 times).\n\n"
+    printf "| figure | 10k | 100k | x | 1M | x | 10M | x |\n| --- | --- | --- | --- | --- | --- | --- | --- |\n"
+    worst = 0
+    for (f = 1; f <= nf; f++) {
+      line = "| " fcap[f]
+      for (i = 1; i <= ns; i++) {
+        x = at(size[i], fkey[f])
+        line = line sprintf(" | %.1f", x)
+        if (i > 1) {
+          prev = at(size[i - 1], fkey[f])
+          g = prev > 0 ? x / prev : 0
+          line = line sprintf(" | %.1f", g)
+          if (i == ns && fprog[f] && g > worst) { worst = g; worstName = fcap[f] }
+        }
+      }
+      print line " |"
+    }
+    printf "\n%d providers found by \"Name\" \"zeit\" at 10M (grep: %d).\n\n", v["scale_10M_matches"], v["scale_10M_grep_matches"]
+    print "| goal | figure | met |"
+    print "| --- | --- | --- |"
+    printf "| no figure of the program grows faster than the table from 1M to 10M: at most 11 times | largest growth %.1f times (%s) | %s |\n", worst, worstName, yes(worst <= 11)
+    g = at("10M", "gap_ms"); gm = at("10M", "gap_max_ms")
+    printf "| the window never goes more than 16 ms without processing its messages during any search at 10M | %.1f ms in the median run of the worst criterion, %.1f ms the longest of all runs | %s |\n", g, gm, yes(gm <= 16)
+  }' "$results")
+table="$table
+
+## The scale table
+
+$scale_table"
 
 echo
 echo "$table"

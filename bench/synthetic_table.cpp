@@ -269,9 +269,12 @@ std::string dataDirectory() {
   return NAVILOT_BENCH_DATA_DIR;
 }
 
+std::string syntheticDatabasePath(std::size_t count) {
+  return dataDirectory() + "/providers_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
+}
+
 std::string syntheticDatabase(std::size_t count) {
-  std::string path =
-      dataDirectory() + "/providers_" + std::string(kGeneratorVersion) + "_" + std::to_string(count) + ".txt";
+  std::string path = syntheticDatabasePath(count);
   if (!std::filesystem::exists(path)) {
     std::string temp = path + ".part";
     writeDatabaseFile(temp, syntheticRows(count));

@@ -33,6 +33,8 @@ void writeRecordsFile(const std::string& path, const std::vector<ProviderRow>& r
 std::string dataDirectory();
 // The database file of `count` synthetic providers, generated on first use.
 std::string syntheticDatabase(std::size_t count);
+// Where that file is kept.
+std::string syntheticDatabasePath(std::size_t count);
 // The import file of `count` providers, generated on first use.
 std::string syntheticImportFile(std::size_t count = kImportSize);
 // The shipped database, or a synthetic one of the shipped size where the source tree
