@@ -5,6 +5,7 @@
 #include "install/t_cpy_prg.h"
 #include "install/t_end_form.h"
 #include "install/t_main.h"
+#include "platform/focus_look_ui.h"
 
 // The icons live in a library; nothing else would pull their registration in.
 static void initResources() { Q_INIT_RESOURCE(navilot); }
@@ -13,6 +14,7 @@ namespace navilot::install {
 
 Installer::Installer() {
   initResources();
+  FocusLookStyle::install();
   main_ = std::make_unique<tMain>(values_);
   endForm_ = new tEndForm(main_.get());
   installForm_ = new tInstallForm(values_, main_.get());

@@ -151,7 +151,7 @@ class RecentredOnceFramed : public QObject {
 
  private:
   static constexpr int kLookEvery = 20;    // milliseconds
-  static constexpr int kLooks = 100;       // for two seconds at most
+  static constexpr int kLooks = 500;       // for ten seconds at most: a busy machine frames late
   static constexpr int kSettledLooks = 5;  // framed and in place this often in a row
 
   void look() {

@@ -56,7 +56,7 @@ bool isPlainSeparator(const QStyleOption* option) {
 
 QSize NavilotStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                      const QWidget* widget) const {
-  QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+  QSize s = FocusLookStyle::sizeFromContents(type, option, size, widget);
   if (type == CT_MenuItem && isPlainSeparator(option)) s.setHeight(kSeparatorHeight);
   return s;
 }
@@ -64,7 +64,7 @@ QSize NavilotStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
 void NavilotStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
   if (element != CE_MenuItem || !isPlainSeparator(option)) {
-    QProxyStyle::drawControl(element, option, painter, widget);
+    FocusLookStyle::drawControl(element, option, painter, widget);
     return;
   }
   const QRect r = option->rect;
@@ -81,10 +81,11 @@ QIcon NavilotStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
   if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
     return QIcon(new DeferredStandardIcon(icon));
   }
-  return QProxyStyle::standardIcon(icon, option, widget);
+  return FocusLookStyle::standardIcon(icon, option, widget);
 }
 
 void NavilotStyle::install() {
+  defaultLookFollowsFocus();
   if (qobject_cast<NavilotStyle*>(QApplication::style())) return;
   QApplication::setStyle(new NavilotStyle(QApplication::style()->name()));
 }

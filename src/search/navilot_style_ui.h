@@ -1,6 +1,7 @@
 #pragma once
 
-// The application's style: the platform's own, except for two things. A menu's separator
+// The application's style: the platform's own with the buttons' focus look of both
+// programs (platform/focus_look_ui), except for two things. A menu's separator
 // is an etched line with room above and below, as the menus of the old program had it
 // (the platform's is a hairline that disappears at the top of a menu). And the menu
 // bar's extension arrow is loaded when it is first drawn instead of when the menu bar
@@ -9,15 +10,15 @@
 // image-format plugin installed; at start that was a tenth of the time to the first
 // listed result, for a button that shows only when the menus do not fit.
 
-#include <QProxyStyle>
+#include "platform/focus_look_ui.h"
 
 namespace navilot {
 
-class NavilotStyle : public QProxyStyle {
+class NavilotStyle : public FocusLookStyle {
   Q_OBJECT
 
  public:
-  using QProxyStyle::QProxyStyle;
+  using FocusLookStyle::FocusLookStyle;
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
