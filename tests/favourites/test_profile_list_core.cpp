@@ -183,7 +183,11 @@ TEST(AddProfileMember, AppendsTheNameAndCountsItUpToTenMembers) {
     for (const auto& [profile, members] : c.othersCounted) {
       for (int i = 0; i < members; ++i) list.PrivComboAdd(profile);
     }
-    EXPECT_EQ(addProfileMember(table, list, c.row, c.profile), c.refusal) << c.name;
+    // The refusal is compared by its text: a text constant need not have one address in
+    // every object file (a sanitizer build keeps each use's copy).
+    const char* refusal = addProfileMember(table, list, c.row, c.profile);
+    EXPECT_EQ(refusal == nullptr, c.refusal == nullptr) << c.name;
+    if (refusal && c.refusal) EXPECT_STREQ(refusal, c.refusal) << c.name;
     EXPECT_EQ(table.field(0, kProfile), c.fieldAfter) << c.name;
     EXPECT_EQ(list.entries(), c.entriesAfter) << c.name;
   }
