@@ -68,15 +68,24 @@ const std::vector<Change> kChanges = {
      std::nullopt},
 };
 
-// "Nein" keeps the other program's file, for the save and for the exit command, which
-// leaves the program running; "Ja" overwrites it with the table.
-TEST(ChangedOnDisk, TheDatabaseIsOverwrittenOnlyWhenTheUserSaysSo) {
-  for (const Change& change : kChanges) {
-    SCOPED_TRACE(change.name);
-    test::ProgramDir dir;
-    test::ScriptedUi ui;
+// A program directory with the settings and a database of two providers.
+class ChangedOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
     dir.write("NVCONFIG.INI", kNoSplash);
     dir.write("AOLLISTE.TXT", kTwo);
+  }
+  test::ProgramDir dir;
+  test::ScriptedUi ui;
+};
+
+// "Nein" keeps the other program's file, for the save and for the exit command, which
+// leaves the program running; "Ja" overwrites it with the table.
+TEST_F(ChangedOnDisk, TheDatabaseIsOverwrittenOnlyWhenTheUserSaysSo) {
+  for (const Change& change : kChanges) {
+    SCOPED_TRACE(change.name);
+    dir.write("AOLLISTE.TXT", kTwo);
+    ui.clearBoxes();
     NavilotApp app;
     app.show();
     change.make(dir);
@@ -104,11 +113,7 @@ TEST(ChangedOnDisk, TheDatabaseIsOverwrittenOnlyWhenTheUserSaysSo) {
 // Two NAVILOTs on one database: each takes out another provider and exits. The second
 // is asked before it brings back the provider the first one took out; after a save of
 // its own, a program is not asked again.
-TEST(ChangedOnDisk, ASecondProgramOnTheSameDatabaseIsAskedBeforeItUndoesTheFirstOnesSave) {
-  test::ProgramDir dir;
-  test::ScriptedUi ui;
-  dir.write("NVCONFIG.INI", kNoSplash);
-  dir.write("AOLLISTE.TXT", kTwo);
+TEST_F(ChangedOnDisk, ASecondProgramOnTheSameDatabaseIsAskedBeforeItUndoesTheFirstOnesSave) {
   NavilotApp first;
   NavilotApp second;
   first.main().table().removeRow(0);   // Abc
@@ -124,11 +129,7 @@ TEST(ChangedOnDisk, ASecondProgramOnTheSameDatabaseIsAskedBeforeItUndoesTheFirst
 
 // Lines that another program writes into NVCONFIG.INI while NAVILOT runs stay when
 // NAVILOT writes its two keys.
-TEST(ChangedOnDisk, SettingsKeepTheLinesOthersWroteMeanwhile) {
-  test::ProgramDir dir;
-  test::ScriptedUi ui;
-  dir.write("NVCONFIG.INI", kNoSplash);
-  dir.write("AOLLISTE.TXT", kTwo);
+TEST_F(ChangedOnDisk, SettingsKeepTheLinesOthersWroteMeanwhile) {
   NavilotApp app;
   app.show();
   dir.write("NVCONFIG.INI", kNoSplash + crlf({"[ANDERE]", "Wert=1"}));
