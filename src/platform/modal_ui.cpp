@@ -1,6 +1,5 @@
 #include "platform/modal_ui.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -93,23 +92,6 @@ namespace modal {
 void setDriver(std::function<void(Form&)> d) { driver() = std::move(d); }
 
 namespace {
-
-// The frame around a window as far as Qt knows it.
-QMargins frameOf(const QWidget& w) {
-  const QRect frame = w.frameGeometry(), client = w.geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
-// The frame the window manager puts around `window`: its own once known, else that of
-// a framed window already on screen; nothing before the first.
-QMargins expectedFrame(const QWidget& window) {
-  if (!frameOf(window).isNull()) return frameOf(window);
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w != &window && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
-  }
-  return {};
-}
 
 // Where the top left corner of the window's frame goes when it is centred with `frame`.
 QPoint centredFrameTopLeft(const QWidget& window, const QMargins& frame) {

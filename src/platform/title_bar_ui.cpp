@@ -109,6 +109,7 @@ QMargins frameOf(const QWidget& window) {
 }
 
 QMargins expectedFrame(const QWidget& window) {
+  if (!frameOf(window).isNull()) return frameOf(window);
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w != &window && w->isVisible() && !frameOf(*w).isNull()) return frameOf(*w);
   }

@@ -19,8 +19,9 @@ void comesBackWhenMinimized(QWidget& window);
 // The frame around a window as far as Qt knows it: none before the window manager has
 // framed it, and none on a desktop without one.
 QMargins frameOf(const QWidget& window);
-// The frame a window manager will put around a new window: that of a framed window
-// already on screen, since all its windows wear the same; nothing before the first.
+// The frame the window manager puts around `window`: its own once known, else that of a
+// framed window already on screen, since all its windows wear the same; nothing before
+// the first.
 QMargins expectedFrame(const QWidget& window);
 
 }  // namespace navilot
