@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kOwnDefault = "navilotOwnDefault";
 constexpr const char* kDefaultSeen = "navilotDefaultSeen";
 constexpr qreal kFrameWidth = 2;
+constexpr int kToolInset = 3;
 
 void followFocus(QWidget* now) {
   if (!now) return;
@@ -26,22 +27,32 @@ void followFocus(QWidget* now) {
   for (QPushButton* b : buttons) b->setDefault(focused ? b == focused : b->property(kOwnDefault).toBool());
 }
 
+// The platform's own mark of a focused button is a faint ring round its edge.
+void drawFocusFrame(const QRect& rect, const QStyleOption& option, QPainter& painter) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrameWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect).adjusted(kFrameWidth / 2, kFrameWidth / 2, -kFrameWidth / 2, -kFrameWidth / 2));
+  painter.restore();
+}
+
 }  // namespace
 
-void FocusLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                   const QWidget* widget) const {
-  // The platform's own frame is a faint ring, and shows only after a key moved the focus.
-  if (element != PE_FrameFocusRect || !qobject_cast<const QAbstractButton*>(widget)) {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    return;
+void FocusLookStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  if (element == CE_PushButton && (option->state & State_HasFocus)) {
+    drawFocusFrame(subElementRect(SE_PushButtonFocusRect, option, widget), *option, *painter);
   }
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), kFrameWidth));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(
-      QRectF(option->rect).adjusted(kFrameWidth / 2, kFrameWidth / 2, -kFrameWidth / 2, -kFrameWidth / 2));
-  painter->restore();
+}
+
+void FocusLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const {
+  QProxyStyle::drawComplexControl(control, option, painter, widget);
+  if (control == CC_ToolButton && (option->state & State_HasFocus)) {
+    drawFocusFrame(option->rect.adjusted(kToolInset, kToolInset, -kToolInset, -kToolInset), *option, *painter);
+  }
 }
 
 void FocusLookStyle::install() {

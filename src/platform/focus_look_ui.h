@@ -14,8 +14,10 @@ class FocusLookStyle : public QProxyStyle {
 
  public:
   using QProxyStyle::QProxyStyle;
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
 
   // Makes the application's style a FocusLookStyle over the style it has, unless it is
   // one already, and lets the default button's look follow the focus (once).

@@ -65,11 +65,12 @@ TEST(FocusLook, TheFocusedButtonWearsAClearFrameAllRound) {
   FocusLookStyle::install();
   for (const auto& make : bothKinds()) {
     const auto w = make();
+    // The window's default button, so that only the focus tells the two apart.
     w->focus(w->field);
-    const QImage without = w->second->grab().toImage();
-    w->focus(w->second);
-    const QImage with = w->second->grab().toImage();
-    const QSize size = w->second->size();
+    const QImage without = w->first->grab().toImage();
+    w->focus(w->first);
+    const QImage with = w->first->grab().toImage();
+    const QSize size = w->first->size();
     // A frame round the caption, not a faint ring: at least the button's perimeter.
     EXPECT_GE(clearlyChanged(without, with), 2 * (size.width() + size.height()) - 40)
         << w->window->metaObject()->className();
