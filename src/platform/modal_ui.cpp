@@ -124,6 +124,7 @@ class RecentredOnceFramed : public QObject {
     if (watched != &window_) return false;
     if (event->type() == QEvent::Show && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
       looks_ = 0;
+      settled_ = 0;
       timer_.start();
     } else if (event->type() == QEvent::Hide) {
       timer_.stop();
@@ -145,6 +146,9 @@ class RecentredOnceFramed : public QObject {
     } else if (window_.frameGeometry().topLeft() != centredFrameTopLeft(window_, frame)) {
       settled_ = 0;
       centreWith(window_, frame);
+    } else if (!window_.isActiveWindow()) {
+      // Not yet managed: the window manager may still place it on its own.
+      settled_ = 0;
     } else if (++settled_ >= kSettledLooks) {
       timer_.stop();
     }
