@@ -8,6 +8,8 @@
 #include <thread>
 #include <type_traits>
 
+#include <sys/mman.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -25,6 +27,16 @@ namespace {
 // Room for as many rows as the file can hold records as the program writes them, so
 // that the rows are never moved while they are read.
 constexpr std::size_t kShortestRecord = 7 * 4 + 2;
+
+// Rows reserved for a large part of a file are filled once, in order: on small pages
+// the kernel faults in and clears each 4 KiB of them on its own. Only advice: the
+// whole 2 MiB pages within the block are asked for.
+void adviseHugePages(const void* block, std::size_t bytes) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) / kHugePage * kHugePage;
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / kHugePage * kHugePage;
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 // Where every empty field points, so that no view ever holds a null pointer.
 constexpr const char* kNoText = "";
@@ -631,6 +643,7 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
 ProviderTable::Part ProviderTable::startPart(std::size_t bytes) const {
   Part part(*this);
   part.rows_.reserve(bytes / kShortestRecord + 1);
+  adviseHugePages(part.rows_.data(), part.rows_.capacity() * sizeof(Row));
   return part;
 }
 
