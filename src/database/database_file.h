@@ -17,6 +17,9 @@ namespace navilot {
 
 inline constexpr const char* kDatabaseFileName = "AOLLISTE.TXT";
 inline constexpr const char* kDatabaseHeader = "[AOL-DATEN]";
+// The key that begins each field's line, by field ("N:" for the name), two characters.
+inline constexpr const char* kFieldKeys[kFieldCount] = {nullptr, "N:", "A:", "B:", "S:", "I:", "G:", "P:"};
+inline constexpr std::size_t kFieldKeyLength = 2;
 
 // The field a two-character line key stands for (the key already folded), or -1.
 int fieldOfKey(std::string_view key);

@@ -2,6 +2,30 @@
 
 // The Provider table: every provider of the database as one row of eight text fields.
 // It always has at least one row; a table without providers has one empty row.
+//
+// provider_table.cpp holds the table's operations, provider_table_names.cpp the folded
+// names and the scan over them, provider_table_merge.cpp the import's one-pass insert.
+// Every change keeps these true:
+// - Rows are 16 bytes and hold no text: an empty row; a file row, an offset into the
+//   file's bytes and the seven field lengths, with the written bit when its record
+//   stands there exactly as the writer writes it (a save then copies those bytes); or
+//   a loose row, whose fields each point into the file's bytes or the arena.
+// - The file's bytes are kept unchanged for as long as rows point into them; only
+//   filling the table anew (reading, `assign`) lets them go.
+// - The arena takes every changed or new text and never moves or frees one until the
+//   table is filled anew, so every view `field` has handed out stays valid.
+// - The marked rows (`markedRows`) are, in row order, exactly the rows whose categories
+//   field holds the import's mark letters; every insert, removal and change of a
+//   categories field keeps them so.
+// - The folded names, while valid, are every name folded by UpCaseUmlaut, run together
+//   in row order; a name changed to another length, an insert or a removal makes them
+//   invalid, and they are made anew when next needed.
+// - The order flags: while `inOrder_` holds, the rows stand in name order but for at
+//   most the one row `outOfPlace_` (inserted and not yet named), and the name-order
+//   position may search by halves.
+// - Result positions are numbers in the rows (-1 none, -2 a text set in field 0); the
+//   number texts are made once per position, in the arena. While `positionsKnown_`,
+//   `positioned_` lists every row given a position since the last clearing of all.
 
 #include <array>
 #include <cstdint>
