@@ -29,7 +29,7 @@ bool enoughSpace(const std::string& target, std::int64_t required, InstallObserv
   // A drive that does not exist reports -1, which no [SIZE] may pass.
   if (free >= 0 && free >= required) return true;
   observer.ask(
-      {dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace) + letter + ":", {Reply::Abort}});
+      {dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace.with({letter})), {Reply::Abort}});
   return false;
 }
 

@@ -38,10 +38,8 @@ struct Closing {
 bool MakeTheGroupFile(std::string& group, const std::string& target, const std::string& defaultGroup,
                       dde::Conversation& client, InstallObserver& observer) {
   if (group.empty()) {
-    observer.ask({dos::Sound::Asterisk,
-                  BoxKind::Error,
-                  ansi::fromUtf8(texts::kEmptyGroupName) + defaultGroup + ansi::fromUtf8(texts::kEmptyGroupNameEnd),
-                  {Reply::Ok}});
+    observer.ask(
+        {dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kEmptyGroupName.with(defaultGroup)), {Reply::Ok}});
     group = defaultGroup;
   }
   client.open();

@@ -1,58 +1,60 @@
 #pragma once
 
-// The installer's own texts, as UTF-8 literals; they become Windows-1252 bytes at use
-// (ansi::fromUtf8). Lines of one message are joined by a line feed.
+// The installer's own texts (see `UiText`). Lines of one message are joined by a line
+// feed.
 
-#include <string_view>
+#include "platform/ui_text.h"
 
 namespace navilot::install::texts {
 
-inline constexpr std::string_view kApplicationTitle = "Install";
+using navilot::UiText;
+
+inline constexpr UiText kApplicationTitle = "Install";
 
 // Start screen.
-inline constexpr std::string_view kMainCaption = "Installation der Datenbank";
-inline constexpr std::string_view kMainTitle = "Navilot";
-inline constexpr std::string_view kMainSubtitle = "Offline-Suchsystem für America Online";
-inline constexpr std::string_view kMainBand = "Installationsprogramm";
-inline constexpr std::string_view kStart = "&Start";
-inline constexpr std::string_view kQuit = "&Beenden";
-inline constexpr std::string_view kEnd = "&Ende";
+inline constexpr UiText kMainCaption = "Installation der Datenbank";
+inline constexpr UiText kMainTitle = "Navilot";
+inline constexpr UiText kMainSubtitle = "Offline-Suchsystem für America Online";
+inline constexpr UiText kMainBand = "Installationsprogramm";
+inline constexpr UiText kStart = "&Start";
+inline constexpr UiText kQuit = "&Beenden";
+inline constexpr UiText kEnd = "&Ende";
 
 // Options dialog.
-inline constexpr std::string_view kInstallCaption = "Installation";
-inline constexpr std::string_view kInstallHeading = "Installation der Programmkomponenten";
-inline constexpr std::string_view kInstallPrograms = "Programme auf Festplatte installieren";
-inline constexpr std::string_view kSourceLabel = "Programm-Installation von:";
-inline constexpr std::string_view kTargetLabel = "nach:";
-inline constexpr std::string_view kMakeGroup = "Gruppendatei anlegen:";
-inline constexpr std::string_view kBeginInstall = "&Installation beginnen";
-inline constexpr std::string_view kBack = "&Zurück";
+inline constexpr UiText kInstallCaption = "Installation";
+inline constexpr UiText kInstallHeading = "Installation der Programmkomponenten";
+inline constexpr UiText kInstallPrograms = "Programme auf Festplatte installieren";
+inline constexpr UiText kSourceLabel = "Programm-Installation von:";
+inline constexpr UiText kTargetLabel = "nach:";
+inline constexpr UiText kMakeGroup = "Gruppendatei anlegen:";
+inline constexpr UiText kBeginInstall = "&Installation beginnen";
+inline constexpr UiText kBack = "&Zurück";
 
 // Cancel confirmation.
-inline constexpr std::string_view kEndCaption = "Warnung";
-inline constexpr std::string_view kEndLines[] = {"Wenn die Installation beendet", "wird, kann Navilot",
-                                                 "möglicherweise nicht genutzt", "werden! Trotzdem abbrechen?"};
-inline constexpr std::string_view kYes = "&Ja";
-inline constexpr std::string_view kNo = "&Nein";
+inline constexpr UiText kEndCaption = "Warnung";
+inline constexpr UiText kEndLines[] = {"Wenn die Installation beendet", "wird, kann Navilot",
+                                       "möglicherweise nicht genutzt", "werden! Trotzdem abbrechen?"};
+inline constexpr UiText kYes = "&Ja";
+inline constexpr UiText kNo = "&Nein";
 
 // Progress window.
-inline constexpr std::string_view kCopyCaption = "Kopierfortschritt";
-inline constexpr std::string_view kCopying = "Kopiere:";
+inline constexpr UiText kCopyCaption = "Kopierfortschritt";
+inline constexpr UiText kCopying = "Kopiere:";
 
 // Messages.
-inline constexpr std::string_view kGroupNeedsInstall =
+inline constexpr UiText kGroupNeedsInstall =
     "Eine Gruppe kann nur angelegt werden, wenn\ngleichzeitig auch die Programme installiert\n              werden!";
-inline constexpr std::string_view kSameDirectories = "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!";
-inline constexpr std::string_view kNoTargetDrive = "Ziellaufwerk muß angegeben werden!";
-inline constexpr std::string_view kDirectoryExists = "Es existiert schon ein Verzeichnis gleichen Namens!";
-inline constexpr std::string_view kCannotMakeDirectory = "Zielverzeichnis kann nicht angelegt werden!";
-inline constexpr std::string_view kTooLittleSpace = "Zu wenig freier Speicher für die \nInstallation auf Ziellaufwerk ";
-inline constexpr std::string_view kCopyFailed = "Fehler beim Kopieren einer oder mehrerer Dateien";
-inline constexpr std::string_view kCopied = "     Die Programmdateien wurden kopiert     ";
-inline constexpr std::string_view kEmptyGroupName = "Leerer Gruppenname  nicht erlaubt,\nes wird";
-inline constexpr std::string_view kEmptyGroupNameEnd = " verwendet";
-inline constexpr std::string_view kCannotMakeGroup = "Kann Gruppendatei nicht anlegen!";
-// After the quoted text of a value that had to be a whole number.
-inline constexpr std::string_view kNotAWholeNumber = "' ist kein gültiger ganzzahliger Wert";
+inline constexpr UiText kSameDirectories = "Quell- und Zielverzeichnis dürfen\n      nicht identisch sein!";
+inline constexpr UiText kNoTargetDrive = "Ziellaufwerk muß angegeben werden!";
+inline constexpr UiText kDirectoryExists = "Es existiert schon ein Verzeichnis gleichen Namens!";
+inline constexpr UiText kCannotMakeDirectory = "Zielverzeichnis kann nicht angelegt werden!";
+inline constexpr UiText kTooLittleSpace = "Zu wenig freier Speicher für die \nInstallation auf Ziellaufwerk %1:";
+inline constexpr UiText kCopyFailed = "Fehler beim Kopieren einer oder mehrerer Dateien";
+inline constexpr UiText kCopied = "     Die Programmdateien wurden kopiert     ";
+// "%1" is the name used instead.
+inline constexpr UiText kEmptyGroupName = "Leerer Gruppenname  nicht erlaubt,\nes wird%1 verwendet";
+inline constexpr UiText kCannotMakeGroup = "Kann Gruppendatei nicht anlegen!";
+// "%1" is the text of a value that had to be a whole number.
+inline constexpr UiText kNotAWholeNumber = "'%1' ist kein gültiger ganzzahliger Wert";
 
 }  // namespace navilot::install::texts

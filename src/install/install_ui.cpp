@@ -7,6 +7,7 @@
 #include "install/setup_script.h"
 #include "install/t_cpy_prg.h"
 #include "platform/ansi.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot::install {
 namespace {
@@ -23,17 +24,25 @@ messages::Button buttonOf(Reply reply) {
   return kAbort;
 }
 
-}  // namespace
-
-messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons) {
+messages::Button say(dos::Sound sound, BoxKind kind, const QString& text, std::vector<messages::Button> buttons) {
   dos::messageBeep(sound);
   messages::Box box;
   box.icon = kind == BoxKind::Error ? messages::Icon::Stop : messages::Icon::Information;
   box.caption = kind == BoxKind::Error ? QStringLiteral("Fehler") : QStringLiteral("Information");
-  box.text = ansi::toQString(text);
+  box.text = text;
   box.defaultButton = buttons.front();
   box.buttons = std::move(buttons);
   return messages::show(box);
+}
+
+}  // namespace
+
+messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::vector<messages::Button> buttons) {
+  return say(sound, kind, kit::uiText(text), std::move(buttons));
+}
+
+messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons) {
+  return say(sound, kind, ansi::toQString(text), std::move(buttons));
 }
 
 bool WindowObserver::ask(const Notice& notice) {

@@ -19,7 +19,9 @@ inline constexpr messages::Button kOk = messages::Button::Ok;
 inline constexpr messages::Button kCancel = messages::Button::CancelAmp;
 inline constexpr messages::Button kAbort = messages::Button::Cancel;
 
-// Plays `sound`, then shows the box (text in Windows-1252) and returns the answer.
+// Plays `sound`, then shows the box and returns the answer.
+messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::vector<messages::Button> buttons);
+// The same with a text in Windows-1252.
 messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons);
 
 // The platform's box for a value that is not a whole number.

@@ -14,8 +14,8 @@ bool onOneDrive(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::optional<std::string_view> passChoiceRefusal(bool installPrograms, bool makeGroup, const std::string& source,
-                                                  const std::string& target) {
+std::optional<UiText> passChoiceRefusal(bool installPrograms, bool makeGroup, const std::string& source,
+                                        const std::string& target) {
   if (makeGroup && !installPrograms) return texts::kGroupNeedsInstall;
   if (UpCaseAnsi(source + "\\") == UpCaseAnsi(target + "\\") || onOneDrive(source, target)) {
     return texts::kSameDirectories;

@@ -4,16 +4,17 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "platform/ui_text.h"
 
 namespace navilot::install {
 
 // Why a pass with these choices cannot start, as the message of the first check that
-// fails (UTF-8), or nothing when it can: a program group needs the programs installed
+// fails, or nothing when it can: a program group needs the programs installed
 // with it, and the target must be neither the source directory nor on the source's
 // drive (it would overwrite the medium's packed files with the expanded ones, whatever
 // directory it names there).
-std::optional<std::string_view> passChoiceRefusal(bool installPrograms, bool makeGroup, const std::string& source,
-                                                  const std::string& target);
+std::optional<UiText> passChoiceRefusal(bool installPrograms, bool makeGroup, const std::string& source,
+                                        const std::string& target);
 
 }  // namespace navilot::install

@@ -57,9 +57,7 @@ std::int32_t wholeNumber(const std::string& text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string wholeNumberErrorText(const std::string& text) {
-  return "'" + text + ansi::fromUtf8(texts::kNotAWholeNumber);
-}
+std::string wholeNumberErrorText(const std::string& text) { return ansi::fromUtf8(texts::kNotAWholeNumber.with(text)); }
 
 std::string setupScriptPath() {
   std::string path = UpCaseAnsi(dos::ownProgramPath());

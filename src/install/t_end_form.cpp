@@ -20,7 +20,7 @@ tEndForm::tEndForm(QWidget* parent) : Form(parent) {
   Picture = kit::pictureLabel(this, ":/icons/warning.svg", kPictureSize);
   Picture->setAlignment(Qt::AlignTop);
   auto* lines = new QVBoxLayout;
-  for (std::string_view line : texts::kEndLines) {
+  for (const UiText& line : texts::kEndLines) {
     auto* l = new QLabel(kit::uiText(line), this);
     l->setFont(msSansSerif(13));
     l->setAlignment(Qt::AlignHCenter);

@@ -177,7 +177,7 @@ void tInstallForm::StartButtonClick() {
   setText(Edit2, collapseBackslashes(text(Edit2)));
   const std::string source = ansi::fromQString(Label2->text());
   if (const auto refusal = passChoiceRefusal(CheckBox2->isChecked(), CheckBox3->isChecked(), source, text(Edit1))) {
-    say(dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(*refusal), {kCancel});
+    say(dos::Sound::Asterisk, BoxKind::Error, *refusal, {kCancel});
     done = 0;
     return;
   }

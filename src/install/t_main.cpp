@@ -22,7 +22,7 @@ namespace {
 constexpr int kBandHeight = 151;
 constexpr std::size_t kMaxWindowsDirectory = 144;
 
-QLabel* centredLabel(std::string_view text, const QFont& font, const char* colour, QWidget* parent) {
+QLabel* centredLabel(const UiText& text, const QFont& font, const char* colour, QWidget* parent) {
   auto* l = new QLabel(kit::uiText(text), parent);
   l->setFont(font);
   l->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "platform/ansi.h"
 
 #include <array>
+#include <ostream>
 
 #include "platform/code_page.h"
 
@@ -65,6 +66,10 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::string fromUtf8(const UiText& text) {
+  return fromUtf8(text.before()) + std::string(text.value()) + fromUtf8(text.after());
+}
+
 std::string toUtf8(std::string_view bytes) { return toQString(bytes).toStdString(); }
 
 bool representable(QChar c) { return toByte(c.unicode()) >= 0; }
@@ -88,3 +93,11 @@ bool sameFileName(std::string_view utf8a, std::string_view utf8b) {
 }
 
 }  // namespace navilot::ansi
+
+namespace navilot {
+
+std::ostream& operator<<(std::ostream& out, const UiText& text) {
+  return out << text.before() << ansi::toUtf8(text.value()) << text.after();
+}
+
+}  // namespace navilot

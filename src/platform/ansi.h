@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui_text.h"
+
 namespace navilot::ansi {
 
 // Windows-1252 bytes to Unicode. The five bytes that the code page leaves undefined map
@@ -18,8 +20,15 @@ QString toQString(std::string_view bytes);
 // fields use `AnsiValidator`, so that happens only for text that did not come from them.
 std::string fromQString(const QString& text);
 
-// A UTF-8 literal of the program's own texts (umlauts, ß) as Windows-1252 bytes.
+// UTF-8 (a host file name, say) as Windows-1252 bytes.
 std::string fromUtf8(std::string_view utf8);
+// One of the program's texts as Windows-1252 bytes, its value put in.
+std::string fromUtf8(const UiText& text);
+// A literal goes as the text it spells (without this, both of the above would take it).
+template <std::size_t N>
+std::string fromUtf8(const char (&utf8)[N]) {
+  return fromUtf8(std::string_view(utf8, N - 1));
+}
 
 // Windows-1252 bytes to UTF-8 (for test diagnostics and the like).
 std::string toUtf8(std::string_view bytes);

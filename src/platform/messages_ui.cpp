@@ -10,6 +10,7 @@
 #include "platform/modal_ui.h"
 #include "platform/text_file.h"
 #include "platform/title_bar_ui.h"
+#include "platform/widget_kit_ui.h"
 
 namespace navilot::messages {
 namespace {
@@ -55,11 +56,11 @@ QMessageBox::ButtonRole role(Button b) {
   return QMessageBox::AcceptRole;
 }
 
-Box make(Icon icon, const char* caption, const std::string& text, std::vector<Button> buttons) {
+Box make(Icon icon, const UiText& caption, const QString& text, std::vector<Button> buttons) {
   Box box;
   box.icon = icon;
-  box.caption = QString::fromUtf8(caption);
-  box.text = ansi::toQString(text);
+  box.caption = kit::uiText(caption);
+  box.text = text;
   box.defaultButton = buttons.front();
   box.buttons = std::move(buttons);
   return box;
@@ -150,19 +151,35 @@ Button show(const Box& box) {
   return box.buttons.back();
 }
 
-void information(const std::string& text) { show(make(Icon::Information, "Information", text, {Button::Ok})); }
+namespace {
 
-bool confirmation(const std::string& text) {
+void information(const QString& text) { show(make(Icon::Information, "Information", text, {Button::Ok})); }
+
+bool confirmation(const QString& text) {
   return show(make(Icon::Question, "Bestätigen", text, {Button::Yes, Button::No})) == Button::Yes;
 }
 
-void warning(const std::string& text) { show(make(Icon::Warning, "Warnung", text, {Button::Ok})); }
+void warning(const QString& text) { show(make(Icon::Warning, "Warnung", text, {Button::Ok})); }
 
-bool warningQuestion(const std::string& text) {
+bool warningQuestion(const QString& text) {
   return show(make(Icon::Warning, "Warnung", text, {Button::Yes, Button::No})) == Button::Yes;
 }
 
-void error(const std::string& text) { show(make(Icon::Stop, "Fehler", text, {Button::Ok})); }
+void error(const QString& text) { show(make(Icon::Stop, "Fehler", text, {Button::Ok})); }
+
+}  // namespace
+
+void information(const UiText& text) { information(kit::uiText(text)); }
+bool confirmation(const UiText& text) { return confirmation(kit::uiText(text)); }
+void warning(const UiText& text) { warning(kit::uiText(text)); }
+bool warningQuestion(const UiText& text) { return warningQuestion(kit::uiText(text)); }
+void error(const UiText& text) { error(kit::uiText(text)); }
+
+void information(const std::string& text) { information(ansi::toQString(text)); }
+bool confirmation(const std::string& text) { return confirmation(ansi::toQString(text)); }
+void warning(const std::string& text) { warning(ansi::toQString(text)); }
+bool warningQuestion(const std::string& text) { return warningQuestion(ansi::toQString(text)); }
+void error(const std::string& text) { error(ansi::toQString(text)); }
 
 void platformError(const QString& text) {
   Box box;

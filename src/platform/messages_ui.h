@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui_text.h"
+
 class QMessageBox;
 class QPushButton;
 
@@ -45,11 +47,17 @@ QString applicationTitle();
 Button show(const Box& box);
 
 // The four kinds of the program.
-void information(const std::string& text);      // "Information", "&OK"
-bool confirmation(const std::string& text);     // "Bestätigen", "&Ja"/"&Nein"; true on Yes
-void warning(const std::string& text);          // "Warnung", "&OK"
-bool warningQuestion(const std::string& text);  // "Warnung", "&Ja"/"&Nein"; true on Yes
-void error(const std::string& text);            // "Fehler", "&OK"
+void information(const UiText& text);      // "Information", "&OK"
+bool confirmation(const UiText& text);     // "Bestätigen", "&Ja"/"&Nein"; true on Yes
+void warning(const UiText& text);          // "Warnung", "&OK"
+bool warningQuestion(const UiText& text);  // "Warnung", "&Ja"/"&Nein"; true on Yes
+void error(const UiText& text);            // "Fehler", "&OK"
+// The same with a text in Windows-1252.
+void information(const std::string& text);
+bool confirmation(const std::string& text);
+void warning(const std::string& text);
+bool warningQuestion(const std::string& text);
+void error(const std::string& text);
 
 // The platform's error box for a file or printer error: stop icon, the application
 // title as caption, the error's text followed by a full stop.

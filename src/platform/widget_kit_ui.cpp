@@ -65,7 +65,13 @@ void OutcomeForm::FormCloseCommand() {
   if (closeBox_ == CloseBox::Cancels) outcome_ = kCancelled;
 }
 
-QString uiText(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+namespace {
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+}  // namespace
+
+QString uiText(const UiText& text) {
+  return fromUtf8(text.before()) + ansi::toQString(text.value()) + fromUtf8(text.after());
+}
 
 void setFixedFrame(Form& form, const QString& caption) {
   form.setWindowTitle(caption);

@@ -24,6 +24,7 @@
 #include "platform/ansi.h"
 #include "platform/ansi_validator_ui.h"
 #include "platform/modal_ui.h"
+#include "platform/ui_text.h"
 
 namespace navilot {
 
@@ -80,8 +81,8 @@ class OutcomeForm : public Form {
   CloseBox closeBox_;
 };
 
-// A UTF-8 literal of the program's own texts for a widget.
-QString uiText(std::string_view utf8);
+// One of the program's texts for a widget.
+QString uiText(const UiText& text);
 
 // Caption, a frame the user cannot resize, no minimize or maximize box.
 void setFixedFrame(Form& form, const QString& caption);

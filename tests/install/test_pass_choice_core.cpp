@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "install/install_texts.h"
 #include "install/pass_choice.h"
@@ -17,7 +16,7 @@ TEST(PassChoiceRefusal, AGroupNeedsTheProgramsAndTheTargetAnotherDrive) {
     bool group;
     std::string source;
     std::string target;
-    std::optional<std::string_view> refusal;
+    std::optional<UiText> refusal;
   };
   const Case cases[] = {
       {"ProgramsAndGroup", true, true, "A:\\NAVLOT10", "C:\\WINDOWS\\NAVLOT10", std::nullopt},
