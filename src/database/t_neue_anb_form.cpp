@@ -88,10 +88,8 @@ void TNeueAnbForm::OKButtonClick() {
   removeNewProviderMarks(table_);
   changedTable_ = true;
   sinceDrawn_.invalidate();
-  try {
-    importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n), false); });
-  } catch (const IoError& e) {
-    messages::fileError(e);
+  if (!messages::runOrShowError(
+          [&] { importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n), false); }); })) {
     return;
   }
   in.reset();

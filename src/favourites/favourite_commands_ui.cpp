@@ -60,7 +60,9 @@ bool MakeGotoVerz(const ProviderTable& table, const ProgramValues& values, int r
 
 void exportFavourites(const ProviderTable& table, ProgramValues& values, LazyForm<TFastKurzwDlgForm>& shortDialog,
                       LazyForm<TKurzwDlgForm>& dialog) {
-  try {
+  // A failed write after the file was begun shows its error; the previous goto.ini is
+  // still in place.
+  messages::runOrShowError([&] {
     values.outcome = kit::kConfirmed;
     if (!values.clientDirectory.empty()) {
       showModal(*shortDialog);
@@ -72,10 +74,7 @@ void exportFavourites(const ProviderTable& table, ProgramValues& values, LazyFor
       if (values.outcome == kit::kConfirmed)
         values.outcome = outcomeOf(MakeKurzwVerz(table, values, values.exportProfile));
     }
-  } catch (const IoError& e) {
-    // Writing failed after the file was begun; the previous goto.ini is still in place.
-    messages::fileError(e);
-  }
+  });
 }
 
 void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<TGotoDlgForm>& dialog, int row) {
@@ -88,16 +87,14 @@ void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<
       return;
     }
   }
-  try {
+  messages::runOrShowError([&] {
     values.outcome = kit::kConfirmed;
     if (!values.clientDirectory.empty()) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
     while (values.outcome != kit::kCancelled) {
       showModal(*dialog);
       if (values.outcome == kit::kConfirmed) values.outcome = outcomeOf(MakeGotoVerz(table, values, row));
     }
-  } catch (const IoError& e) {
-    messages::fileError(e);
-  }
+  });
 }
 
 }  // namespace navilot

@@ -153,7 +153,7 @@ void TUseForm::resizeEvent(QResizeEvent* event) {
 void TUseForm::FormActivate() {
   ClearLabel();
   ClearButton();
-  try {
+  const bool read = messages::runOrShowError([this] {
     const std::vector<std::string> titles = aolinfo::readTitles(infoPath());
     for (std::size_t i = 0; i < titles.size(); ++i) {
       const QString title = ansi::toQString(titles[i]);
@@ -162,24 +162,15 @@ void TUseForm::FormActivate() {
       Buttons[i]->setVisible(true);
     }
     showTitles();
-  } catch (const IoError& e) {
-    messages::fileError(e);
-    return;
-  }
-  Button1Click();
+  });
+  if (read) Button1Click();
 }
 
 bool TUseForm::showSection(int n) {
   ClearColor();
   setLabelColour(Labels[static_cast<std::size_t>(n - 1)], Qt::red);
   clearPane();
-  try {
-    GetLines(n);
-  } catch (const IoError& e) {
-    messages::fileError(e);
-    return false;
-  }
-  return true;
+  return messages::runOrShowError([&] { GetLines(n); });
 }
 
 void TUseForm::GetLines(int n) {

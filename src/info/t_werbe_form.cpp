@@ -112,13 +112,11 @@ RequestAddress TWerbeForm::address() const {
 }
 
 void TWerbeForm::PrintBtnClick() {
-  try {
+  messages::runOrShowError([this] {
     printer::PrintJob job;
     for (const std::string& line : requestLines(address())) job.writeLine(line);
     job.end();
-  } catch (const printer::PrinterError& e) {
-    messages::platformError(ansi::toQString(e.text()));
-  }
+  });
 }
 
 void TWerbeForm::SpeedButton2Click() { closeForm(); }

@@ -4,7 +4,6 @@
 #include <exception>
 #include <thread>
 
-#include "install/setup_script.h"
 #include "install/t_cpy_prg.h"
 #include "platform/ansi.h"
 #include "platform/widget_kit_ui.h"
@@ -105,11 +104,6 @@ std::int64_t WindowObserver::whileCopying(const std::function<std::int64_t()>& c
   worker.join();
   if (failure) std::rethrow_exception(failure);
   return result;
-}
-
-void conversionError(const std::string& text) {
-  dos::messageBeep(dos::Sound::Hand);
-  messages::platformError(ansi::toQString(wholeNumberErrorText(text)));
 }
 
 }  // namespace navilot::install

@@ -24,9 +24,6 @@ messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::ve
 // The same with a text in Windows-1252.
 messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons);
 
-// The platform's box for a value that is not a whole number.
-void conversionError(const std::string& text);
-
 // The installation steps' boxes through `say`, and the copy's progress in `progress`
 // when there is one.
 class WindowObserver final : public InstallObserver {

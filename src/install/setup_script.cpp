@@ -57,7 +57,8 @@ std::int32_t wholeNumber(const std::string& text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string wholeNumberErrorText(const std::string& text) { return ansi::fromUtf8(texts::kNotAWholeNumber.with(text)); }
+WholeNumberError::WholeNumberError(std::string text)
+    : ConversionError(texts::kNotAWholeNumber.with(text)), text_(std::move(text)) {}
 
 std::string setupScriptPath() {
   std::string path = UpCaseAnsi(dos::ownProgramPath());

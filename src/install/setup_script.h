@@ -45,7 +45,8 @@ std::optional<std::string> confinedName(std::string_view name);
 // A value that had to be a whole number and was not.
 class WholeNumberError : public ConversionError {
  public:
-  explicit WholeNumberError(std::string text) : ConversionError(text), text_(std::move(text)) {}
+  // Its box says "'12a' ist kein gültiger ganzzahliger Wert".
+  explicit WholeNumberError(std::string text);
   const std::string& text() const { return text_; }
 
  private:
@@ -54,9 +55,6 @@ class WholeNumberError : public ConversionError {
 
 // A decimal whole number of 32 bits, blanks before it allowed; throws WholeNumberError.
 std::int32_t wholeNumber(const std::string& text);
-
-// The text of the conversion error box for `text`, without its closing full stop.
-std::string wholeNumberErrorText(const std::string& text);
 
 // The script's DOS path: the installer's own path, upper case, with its last three
 // characters replaced by "CFG".

@@ -125,13 +125,15 @@ std::string tInstallForm::text(const QLineEdit* edit) const { return ansi::fromQ
 void tInstallForm::setText(QLineEdit* edit, const std::string& text) { edit->setText(ansi::toQString(text)); }
 
 void tInstallForm::runHandler(void (tInstallForm::*handler)()) {
-  try {
-    (this->*handler)();
-  } catch (const WholeNumberError& e) {
-    conversionError(e.text());
-  } catch (const IoError& e) {
-    messages::fileError(e);
-  }
+  messages::runOrShowError([&] {
+    try {
+      (this->*handler)();
+    } catch (const ConversionError&) {
+      // The installer plays the stop sound before the box of a value that is no whole number.
+      dos::messageBeep(dos::Sound::Hand);
+      throw;
+    }
+  });
 }
 
 void tInstallForm::FormCreate() {

@@ -12,12 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui_text.h"
+
 namespace navilot {
 
 // A file or printer error, carrying the DOS error code whose German text the error box
 // shows (2 "Datei nicht gefunden", 101 "Kapazität des Datenträgers erschöpft", ...).
 // `detail` is a sentence the box adds after that text (Windows-1252), such as the
-// folder that refused a new file.
+// folder that refused a new file. what() is the box's text in UTF-8, without its full
+// stop.
 class IoError : public std::runtime_error {
  public:
   explicit IoError(int code, std::string detail = {});
@@ -29,10 +32,14 @@ class IoError : public std::runtime_error {
   std::string detail_;
 };
 
-// A text that had to be a whole number and was not.
+// A text that had to be a whole number and was not. what() is the box's text in UTF-8,
+// without its full stop.
 class ConversionError : public std::runtime_error {
  public:
+  // "'12a' ist kein gültiger Integerwert" for the text "12a" (Windows-1252).
   explicit ConversionError(const std::string& text);
+  // Said in other words: `message`, with the text put in.
+  explicit ConversionError(const UiText& message);
 };
 
 inline constexpr int kDosFileNotFound = 2;

@@ -7,8 +7,9 @@
 #include <QSpacerItem>
 
 #include "platform/ansi.h"
+#include "platform/io_error.h"
 #include "platform/modal_ui.h"
-#include "platform/text_file.h"
+#include "platform/printer_ui.h"
 #include "platform/title_bar_ui.h"
 #include "platform/widget_kit_ui.h"
 
@@ -181,20 +182,31 @@ void warning(const std::string& text) { warning(ansi::toQString(text)); }
 bool warningQuestion(const std::string& text) { return warningQuestion(ansi::toQString(text)); }
 void error(const std::string& text) { error(ansi::toQString(text)); }
 
-void platformError(const QString& text) {
+namespace {
+
+void errorBox(const std::runtime_error& e) {
   Box box;
   box.icon = Icon::Stop;
   box.caption = title();
-  box.text = text + QLatin1Char('.');
+  box.text = QString::fromUtf8(e.what()) + QLatin1Char('.');
   box.buttons = {Button::Ok};
   show(box);
 }
 
-void fileError(int dosCode) { platformError(ansi::toQString(dosErrorText(dosCode))); }
+}  // namespace
 
-void fileError(const IoError& e) {
-  if (e.detail().empty()) return fileError(e.code());
-  platformError(ansi::toQString(dosErrorText(e.code()) + ". " + e.detail()));
+bool runOrShowError(const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const IoError& e) {
+    errorBox(e);
+  } catch (const ConversionError& e) {
+    errorBox(e);
+  } catch (const printer::PrinterError& e) {
+    errorBox(e);
+  }
+  return false;
 }
 
 }  // namespace navilot::messages

@@ -16,10 +16,6 @@
 class QMessageBox;
 class QPushButton;
 
-namespace navilot {
-class IoError;
-}
-
 namespace navilot::messages {
 
 enum class Icon { None, Information, Question, Warning, Stop };
@@ -59,12 +55,12 @@ void warning(const std::string& text);
 bool warningQuestion(const std::string& text);
 void error(const std::string& text);
 
-// The platform's error box for a file or printer error: stop icon, the application
-// title as caption, the error's text followed by a full stop.
-void fileError(int dosCode);
-void fileError(const IoError& e);
-// The same box for any other text (a conversion error, say), full stop added.
-void platformError(const QString& text);
+// Where an error becomes a box. Runs `command`; when it throws a file error
+// (`IoError`), a value that is no whole number (`ConversionError`) or a printer error
+// (`printer::PrinterError`), shows the platform's error box for it and answers false,
+// else true. The box has the stop icon, the application title as caption, the error's
+// text (its what()) and a full stop. Other exceptions pass on.
+bool runOrShowError(const std::function<void()>& command);
 
 // The width a box's title bar needs for `caption`: its text in the title font and the
 // window manager's icon and buttons beside it (Qt leaves 50 pixels for them, which cuts

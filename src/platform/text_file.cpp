@@ -32,6 +32,8 @@ IoError::IoError(int code, std::string detail)
 ConversionError::ConversionError(const std::string& text)
     : std::runtime_error("'" + ansi::toUtf8(text) + kNotAnIntegerText) {}
 
+ConversionError::ConversionError(const UiText& message) : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(message))) {}
+
 int dosCodeFromErrno(int err) {
   switch (err) {
     case ENOENT:

@@ -333,12 +333,7 @@ void TAOLForm::FormCreate() {
   RestoreInterruptedSaves();
   ConfigRead();
   showPair(false, false);
-  try {
-    AnbieterRead();
-  } catch (const IoError& e) {
-    messages::fileError(e);
-    return;
-  }
+  if (!messages::runOrShowError([this] { AnbieterRead(); })) return;
   ComboBox1->setCurrentIndex(kCritAtoZ);
 }
 
@@ -400,13 +395,7 @@ bool TAOLForm::WriteAnbieter() {
   if (stampOf(path) != databaseStamp_ && !messages::warningQuestion(ansi::fromUtf8(kDatabaseChangedOnDisk))) {
     return false;
   }
-  try {
-    databaseStamp_ = writeDatabase(path, table_);
-    return true;
-  } catch (const IoError& e) {
-    messages::fileError(e);
-    return false;
-  }
+  return messages::runOrShowError([&] { databaseStamp_ = writeDatabase(path, table_); });
 }
 
 bool TAOLForm::WriteConfig() { return saveConfigOrTell(values_); }

@@ -374,6 +374,18 @@ TEST_F(InstallPass, EntriesThatAreNoNumberEndThePassAfterTheGroup) {
   EXPECT_EQ(state(), "Done") << "the copy step had set the done flag";
 }
 
+// The box of a value that is no whole number is the platform's error box, after the
+// stop sound.
+TEST_F(InstallPass, AValueThatIsNoNumberShowsThePlatformsErrorBoxAfterTheStopSound) {
+  script({"[SIZE]", "12a", "[FILES]", "F.TXT"});
+  start();
+  install();
+  ASSERT_EQ(ui_.boxes().size(), 1u);
+  EXPECT_EQ(ui_.boxes()[0].caption, messages::applicationTitle());
+  EXPECT_EQ(ui_.boxes()[0].buttons, std::vector<Button>{Button::Ok});
+  EXPECT_EQ(world_.sounds(), std::vector<Sound>{Sound::Hand});
+}
+
 TEST_F(InstallPass, ItemsFollowTheirLines) {
   struct Case {
     const char* name;

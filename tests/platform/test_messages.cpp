@@ -5,6 +5,7 @@
 
 #include "platform/ansi.h"
 #include "platform/messages_ui.h"
+#include "platform/printer_ui.h"
 #include "platform/text_file.h"
 #include "support/scripted_ui.h"
 
@@ -40,12 +41,47 @@ TEST(MessageBox, IsAsWideAsItsCaptionNeeds) {
 // after the error's own text, in the same box.
 TEST(MessageBox, AFileErrorWithADetailShowsItAfterTheErrorsText) {
   test::ScriptedUi ui;
-  fileError(IoError(kDosAccessDenied, ansi::fromUtf8("Das Verzeichnis /home/anna/Bücher ist schreibgeschützt")));
-  fileError(IoError(kDosAccessDenied));
+  runOrShowError([] {
+    throw IoError(kDosAccessDenied, ansi::fromUtf8("Das Verzeichnis /home/anna/Bücher ist schreibgeschützt"));
+  });
+  runOrShowError([] { throw IoError(kDosAccessDenied); });
   EXPECT_EQ(ui.boxTexts(), (std::vector<std::string>{
                                "Dateizugriff verweigert. Das Verzeichnis /home/anna/Bücher ist schreibgeschützt.",
                                "Dateizugriff verweigert."}));
   EXPECT_EQ(ui.boxes().front().icon, Icon::Stop);
+}
+
+// Each of the program's errors becomes the platform's error box with its own text; a
+// command that runs through shows nothing, and any other exception passes on.
+TEST(MessageBox, RunOrShowErrorShowsTheBoxOfEachErrorAndPassesOthersOn) {
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"file_error", [] { throw IoError(kDosDiskFull); }, "Kapazität des Datenträgers erschöpft."},
+      {"conversion_error", [] { throw ConversionError(ansi::fromUtf8("zwölf")); },
+       "'zwölf' ist kein gültiger Integerwert."},
+      {"printer_error", [] { throw printer::PrinterError(ansi::fromUtf8(printer::kJobRefused)); },
+       "Der Drucker hat den Druckauftrag abgelehnt."},
+  };
+  for (const Case& c : cases) {
+    test::ScriptedUi ui;
+    EXPECT_FALSE(runOrShowError(c.command)) << c.what;
+    ASSERT_EQ(ui.boxes().size(), 1u) << c.what;
+    const Box& box = ui.boxes().front();
+    EXPECT_EQ(box.text.toStdString(), c.text) << c.what;
+    EXPECT_EQ(box.caption, applicationTitle()) << c.what;
+    EXPECT_EQ(box.icon, Icon::Stop) << c.what;
+    EXPECT_EQ(box.buttons, std::vector<Button>{Button::Ok}) << c.what;
+  }
+  test::ScriptedUi ui;
+  bool ran = false;
+  EXPECT_TRUE(runOrShowError([&] { ran = true; }));
+  EXPECT_TRUE(ran);
+  EXPECT_THROW(runOrShowError([] { throw std::logic_error("no file error"); }), std::logic_error);
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 }  // namespace
