@@ -3,6 +3,7 @@
 #include "database/database_file.h"
 #include "database/texts.h"
 #include "database/vocabularies.h"
+#include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 
@@ -27,7 +28,7 @@ void removeNewProviderMarks(ProviderTable& table) {
   }
 }
 
-std::string importCountStatus(int n) { return kImportCountBefore + std::to_string(n) + kImportCountAfter; }
+std::string importCountStatus(int n) { return ansi::fromUtf8(kImportCount.with(std::to_string(n))); }
 
 std::string withNewProviderMark(const std::string& categories) {
   if (categories.empty() || categories.back() == ' ') return categories + kNewProviderMark;

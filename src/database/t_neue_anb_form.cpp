@@ -15,16 +15,6 @@
 namespace navilot {
 namespace {
 
-const char* const kHeading = "Neue Anbieter in Datenbank von Navilot einlesen";
-const char* const kPanelTexts[] = {
-    "Mit dieser Funktion können Sie neue Anbieter in die Datenbank von Navilot einlesen.",
-    "Kopieren Sie hierfür zunächst die Datei AOLNEU.TXT in das Verzeichnis, in dem Sie Navilot installiert haben "
-    "(z.B. C:\\NAVLOT10).",
-    "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen:\n"
-    "https://www.navilot.example/aolneu.txt",
-    kMoreHelpBelow,
-};
-
 constexpr int kPanelSpacing = 8;
 
 }  // namespace
@@ -39,9 +29,15 @@ TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget*
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("NeueAnbForm"));
 
-  QStringList texts;
-  for (const char* t : kPanelTexts) texts << QString::fromUtf8(t);
-  QFrame* panel = kit::infoPanel(this, QString::fromUtf8(kHeading), texts, {kPanelSpacing, true});
+  QFrame* panel = kit::infoPanel(
+      this, "Neue Anbieter in Datenbank von Navilot einlesen",
+      {"Mit dieser Funktion können Sie neue Anbieter in die Datenbank von Navilot einlesen.",
+       "Kopieren Sie hierfür zunächst die Datei AOLNEU.TXT in das Verzeichnis, in dem Sie Navilot installiert haben "
+       "(z.B. C:\\NAVLOT10).",
+       "Die jeweils aktuelle Datei AOLNEU.TXT können Sie kostenlos von unserer Homepage im Internet herunterladen:\n"
+       "https://www.navilot.example/aolneu.txt",
+       kMoreHelpBelow},
+      {kPanelSpacing, true});
 
   StatusField->setObjectName(QStringLiteral("StatusField"));
   StatusField->setReadOnly(true);
@@ -61,8 +57,8 @@ TNeueAnbForm::TNeueAnbForm(ProviderTable& table, ProgramValues& values, QWidget*
   connect(HelpButton, &QPushButton::clicked, this, &TNeueAnbForm::HelpButtonClick);
 }
 
-void TNeueAnbForm::setStatus(const std::string& text, bool drawNow) {
-  StatusField->setText(ansi::toQString(text));
+void TNeueAnbForm::setStatus(const QString& text, bool drawNow) {
+  StatusField->setText(text);
   if (!drawNow && sinceDrawn_.isValid() && sinceDrawn_.nsecsElapsed() < kit::kFrameNs) return;
   // Drawn now, while the import goes on; clicks wait, so OK cannot start a second
   // import inside this one.
@@ -72,7 +68,7 @@ void TNeueAnbForm::setStatus(const std::string& text, bool drawNow) {
 
 void TNeueAnbForm::FormActivate() {
   changedTable_ = false;
-  StatusField->setText(ansi::toQString(ansi::fromUtf8(kImportStartStatus)));
+  StatusField->setText(kit::uiText(kImportStartStatus));
   OKButton->setFocus();
 }
 
@@ -81,20 +77,21 @@ void TNeueAnbForm::OKButtonClick() {
   try {
     in = std::make_unique<LineReader>(program_dir::file(kImportFileName));
   } catch (const IoError&) {
-    messages::warning(ansi::fromUtf8(kImportFileMissing));
+    messages::warning(kImportFileMissing);
     closeCancelled();
     return;
   }
   removeNewProviderMarks(table_);
   changedTable_ = true;
   sinceDrawn_.invalidate();
-  if (!messages::runOrShowError(
-          [&] { importProviders(*in, table_, [this](int n) { setStatus(importCountStatus(n), false); }); })) {
+  if (!messages::runOrShowError([&] {
+        importProviders(*in, table_, [this](int n) { setStatus(ansi::toQString(importCountStatus(n)), false); });
+      })) {
     return;
   }
   in.reset();
-  setStatus(ansi::fromUtf8(kImportDoneStatus), true);
-  messages::information(ansi::fromUtf8(kImportDoneMessage));
+  setStatus(kit::uiText(kImportDoneStatus), true);
+  messages::information(kImportDoneMessage);
   closeConfirmed();
 }
 

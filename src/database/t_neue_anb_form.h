@@ -40,7 +40,7 @@ class TNeueAnbForm : public kit::OutcomeForm {
  private:
   // Sets the status text; it is drawn at once when `drawNow`, otherwise when a frame
   // has passed since it was last drawn.
-  void setStatus(const std::string& text, bool drawNow);
+  void setStatus(const QString& text, bool drawNow);
 
   ProviderTable& table_;
   bool changedTable_ = false;

@@ -93,12 +93,12 @@ ProviderRow composeRow(const ProviderEntry& entry) {
   return row;
 }
 
-const char* entryCheckFailure(const ProviderEntry& entry) {
+std::optional<UiText> entryCheckFailure(const ProviderEntry& entry) {
   if (entry.name.empty()) return kNameMissing;
   if (entry.name.size() > kMaxNameLength) return kNameTooLong;
   if (entry.keywords.empty()) return kKeywordMissing;
   if (selectedCategoryCount(entry.categories) > kMaxCategories) return kTooManyCategories;
-  return nullptr;
+  return std::nullopt;
 }
 
 int rowOfResultLine(const ProviderTable& table, int line) { return table.rowOfResultPosition(line); }

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/provider_table.h"
 #include "database/vocabularies.h"
+#include "platform/ui_text.h"
 
 namespace navilot {
 
@@ -60,10 +62,9 @@ ProviderEntry entryOfRow(const ProviderRow& row);
 // The row a save stores: result position and G field empty, info cut to 60.
 ProviderRow composeRow(const ProviderEntry& entry);
 
-// The message of the first check the entry fails (UTF-8), or nullptr when it may be
-// saved. More than five categories can only come from a row read with that many; the
-// save refuses them instead of dropping all of the provider's categories.
-const char* entryCheckFailure(const ProviderEntry& entry);
+// The message of the first check the entry fails, or nothing when it may be saved. More than five categories can only
+// come from a row read with that many; the save refuses them instead of dropping all of the provider's categories.
+std::optional<UiText> entryCheckFailure(const ProviderEntry& entry);
 
 // The row whose result position is `line` in decimal, or -1 (also for line -1).
 int rowOfResultLine(const ProviderTable& table, int line);

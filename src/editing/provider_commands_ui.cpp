@@ -17,7 +17,7 @@ bool enterProvider(TInsertForm& form, ProgramValues& values, std::uint8_t mode) 
 }
 
 bool deleteProvider(ProviderTable& table, int row, const ProfileCountOut& countOut) {
-  if (!messages::confirmation(ansi::fromUtf8(kDeleteQuestion))) return false;
+  if (!messages::confirmation(kDeleteQuestion)) return false;
   WaitCursor hourglass;
   for (const std::string& name : removeProvider(table, row)) countOut(name);
   return true;

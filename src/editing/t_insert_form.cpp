@@ -29,11 +29,9 @@ constexpr int kGridSpacing = 5;
 constexpr double kHeadingScale = 1.2;
 const QMargins kStripMargins(7, 5, 7, 5);
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The labels are raised panels with right-aligned text that show their hint.
-QLabel* labelPanel(const char* caption, const char* hint, QWidget* buddy, QWidget* parent) {
-  return kit::labelPanel(text(caption), buddy, kLabelWidth, parent, text(hint));
+QLabel* labelPanel(const UiText& caption, const UiText& hint, QWidget* buddy, QWidget* parent) {
+  return kit::labelPanel(caption, buddy, kLabelWidth, parent, hint);
 }
 
 QLineEdit* ansiEdit(QWidget* parent, const char* objectName) {
@@ -43,8 +41,8 @@ QLineEdit* ansiEdit(QWidget* parent, const char* objectName) {
 }
 
 // The form's own tool strip takes no focus: Tab stays among the fields.
-QToolButton* stripButton(const char* caption, const char* icon, const char* objectName) {
-  QToolButton* b = kit::toolButton(text(caption), QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)), nullptr);
+QToolButton* stripButton(const UiText& caption, const char* icon, const char* objectName) {
+  QToolButton* b = kit::toolButton(caption, QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)), nullptr);
   b->setObjectName(QString::fromLatin1(objectName));
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -59,7 +57,7 @@ TInsertForm::TInsertForm(const QStringList& branchNames, const QStringList& regi
       values_(values),
       selectedLine_(std::move(selectedLine)) {
   setObjectName(QStringLiteral("InsertForm"));
-  setWindowTitle(text(kInsertCaption));
+  setWindowTitle(kit::uiText(kInsertCaption));
   buildControls();
   FormCreate(branchNames, regionNames);
 }
@@ -186,10 +184,10 @@ void TInsertForm::FormCreate(const QStringList& branchNames, const QStringList& 
 void TInsertForm::FormActivate() {
   ClearEdit();
   if (values_.entryMode == kModeNew) {
-    Label2->setText(text(kNewProviderHeading));
+    Label2->setText(kit::uiText(kNewProviderHeading));
     EdPrivFav->clear();
   } else {
-    Label2->setText(text(kEditProviderHeading));
+    Label2->setText(kit::uiText(kEditProviderHeading));
     const int r = selectedProviderRow();
     if (r >= 0) fillFromRow(table_.row(r));
   }
@@ -250,7 +248,7 @@ std::vector<std::string> TInsertForm::keywordEntries() const {
 
 void TInsertForm::KennwPlusButtonClick() {
   if (KennwortPlusEdit->text().isEmpty()) {
-    messages::information(ansi::fromUtf8(kTypeKeywordFirst));
+    messages::information(kTypeKeywordFirst);
     return;
   }
   const std::string keyword = ansi::fromQString(KennwortPlusEdit->text());
@@ -272,7 +270,7 @@ void TInsertForm::BranchListBoxClick(const QItemSelection& selected) {
   // provider read with more than five can be brought down to five.
   if (fillingCategories_ || selected.isEmpty()) return;
   if (static_cast<int>(BranchListBox->selectedItems().size()) <= kMaxCategories) return;
-  messages::information(ansi::fromUtf8(kTooManyCategories));
+  messages::information(kTooManyCategories);
   fillingCategories_ = true;
   BranchListBox->selectionModel()->select(selected, QItemSelectionModel::Deselect);
   fillingCategories_ = false;
@@ -292,8 +290,8 @@ ProviderEntry TInsertForm::currentEntry() const {
 }
 
 bool TInsertForm::DataOK() {
-  if (const char* failure = entryCheckFailure(currentEntry())) {
-    messages::information(ansi::fromUtf8(failure));
+  if (const auto failure = entryCheckFailure(currentEntry())) {
+    messages::information(*failure);
     return false;
   }
   return true;

@@ -7,7 +7,6 @@
 #include "favourites/t_kurzw_dlg_form.h"
 #include "favourites/t_priv_add_form.h"
 #include "favourites/texts.h"
-#include "platform/ansi.h"
 #include "platform/messages_ui.h"
 #include "platform/modal_ui.h"
 #include "platform/text_file.h"
@@ -16,17 +15,15 @@
 namespace navilot {
 namespace {
 
-void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
-
 // A written file ends the export's retry loop as a cancelled dialog does; a file that
 // could not be made asks for the dialog again.
 std::uint8_t outcomeOf(bool written) { return written ? kit::kCancelled : kit::kConfirmed; }
 
 // Writes goto.ini with the places of `rows` and says how that went.
 bool exportSpeedDial(const std::string& clientDirectory, const ProviderTable& table, const std::vector<int>& rows,
-                     const char* notCreated, const char* exported) {
+                     const UiText& notCreated, const UiText& exported) {
   const bool written = writeSpeedDial(clientDirectory, table, rows);
-  inform(written ? exported : notCreated);
+  messages::information(written ? exported : notCreated);
   return written;
 }
 
@@ -38,7 +35,7 @@ void addToFavourites(TPrivAddForm& dialog, int row) {
 }
 
 bool removeFromFavourites(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
-  if (!messages::confirmation(ansi::fromUtf8(kConfirmRemoval))) return false;
+  if (!messages::confirmation(kConfirmRemoval)) return false;
   removeProfileMember(table, profiles, row, profile);
   return true;
 }
@@ -83,7 +80,7 @@ void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<
   if (row >= 0 && row < table.rowCount()) {
     const bool noName = table.field(row, kName).empty();
     if (noName || table.field(row, kKeywords).empty()) {
-      inform(noName ? kNoName : kNoKeyword);
+      messages::information(noName ? kNoName : kNoKeyword);
       return;
     }
   }

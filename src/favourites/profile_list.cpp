@@ -141,25 +141,24 @@ void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, c
   profiles.PrivComboSub(profile);
 }
 
-const char* addProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile) {
+std::optional<UiText> addProfileMember(ProviderTable& table, ProfileList& profiles, int row,
+                                       const std::string& profile) {
   if (profileMemberCount(profiles, profile) >= kMaxProfileMembers) return kProfileFull;
-  if (row < 0 || row >= table.rowCount()) return nullptr;
+  if (row < 0 || row >= table.rowCount()) return std::nullopt;
   const std::string_view field = table.field(row, kProfile);
-  if (isProfileMember(field, profile)) return nullptr;
+  if (isProfileMember(field, profile)) return std::nullopt;
   table.setField(row, kProfile, addProfileName(std::string(field), profile));
   profiles.PrivComboAdd(profile);
-  return nullptr;
+  return std::nullopt;
 }
 
-std::string profileNameProblem(const std::string& name) {
-  if (name.size() < kMinProfileName) return ansi::fromUtf8(kProfileNameTooShort);
-  if (name.size() > kMaxProfileName) return ansi::fromUtf8(kProfileNameTooLong);
+std::optional<UiText> profileNameProblem(const std::string& name) {
+  if (name.size() < kMinProfileName) return kProfileNameTooShort;
+  if (name.size() > kMaxProfileName) return kProfileNameTooLong;
   // A blank would split the name into several profiles, a semicolon would end the
   // name part of its profile-list entry.
-  if (name.find_first_of(" ;") != std::string::npos) {
-    return ansi::fromUtf8(kProfileNameSeparators);
-  }
-  return {};
+  if (name.find_first_of(" ;") != std::string::npos) return kProfileNameSeparators;
+  return std::nullopt;
 }
 
 }  // namespace navilot

@@ -5,8 +5,11 @@
 // It is never stored; reading the database rebuilds it from the profile fields.
 // STANDARD is always there.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/ui_text.h"
 
 namespace navilot {
 
@@ -66,12 +69,13 @@ void removeProfileMember(ProviderTable& table, ProfileList& profiles, int row, c
 
 // Puts the provider in `row` into `profile`: its name and a blank are appended to the
 // row's profile field, and the list counts one member in. A profile that holds ten
-// providers already takes no more: the answer is then the message that says so (UTF-8);
-// otherwise nullptr, also when the row is none or already a member (nothing changes).
-const char* addProfileMember(ProviderTable& table, ProfileList& profiles, int row, const std::string& profile);
+// providers already takes no more: the answer is then the message that says so;
+// otherwise nothing, also when the row is none or already a member (nothing changes).
+std::optional<UiText> addProfileMember(ProviderTable& table, ProfileList& profiles, int row,
+                                       const std::string& profile);
 
-// Why a typed profile name cannot be taken, as the information message to show
-// (Windows-1252), or an empty text when it can.
-std::string profileNameProblem(const std::string& name);
+// Why a typed profile name cannot be taken, as the information message to show, or
+// nothing when it can.
+std::optional<UiText> profileNameProblem(const std::string& name);
 
 }  // namespace navilot

@@ -41,7 +41,7 @@ void TDelPrivForm::clearProfile(const std::string& name) {
 
 void TDelPrivForm::OKButtonClick() {
   const std::string name = kit::chosenText(*ProfileBox);
-  if (!messages::warningQuestion(ansi::fromUtf8(kClearProfileBefore) + name + ansi::fromUtf8(kClearProfileAfter))) {
+  if (!messages::warningQuestion(kClearProfile.with(name))) {
     closeCancelled();
     return;
   }

@@ -21,15 +21,13 @@ TGotoDlgForm::TGotoDlgForm(ProgramValues& values, QWidget* parent)
   setObjectName(QStringLiteral("GotoDlgForm"));
 
   QFrame* panel = kit::infoPanel(
-      this,
-      QStringLiteral("Momentan selektierten (blau markierten) Anbieter in die Kurzwahl-Liste des AOL-Clients "
-                     "übernehmen"),
-      {QStringLiteral("Mit dieser Funktion können Sie den momentan ausgewählten Anbieter in die Kurzwahl-Liste "
-                      "des AOL-Clients übernehmen."),
-       QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
+      this, "Momentan selektierten (blau markierten) Anbieter in die Kurzwahl-Liste des AOL-Clients übernehmen",
+      {"Mit dieser Funktion können Sie den momentan ausgewählten Anbieter in die Kurzwahl-Liste des AOL-Clients "
+       "übernehmen.",
+       kClientDirectoryNeeded, kMoreHelpBelow});
 
   auto* row = new QHBoxLayout;
-  row->addWidget(kit::labelFor(this, QString::fromUtf8(kClientDirectoryLabel), DirectoryEdit));
+  row->addWidget(kit::labelFor(this, kClientDirectoryLabel, DirectoryEdit));
   row->addWidget(DirectoryEdit, 1);
 
   setCancelButton(CancelButton);

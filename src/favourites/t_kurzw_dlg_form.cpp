@@ -25,16 +25,15 @@ TKurzwDlgForm::TKurzwDlgForm(ProgramValues& values, ProfileComboFiller copyPrivC
   setWindowTitle(QStringLiteral("Infos"));
   setObjectName(QStringLiteral("KurzwDlgForm"));
 
-  QFrame* panel =
-      kit::infoPanel(this, QStringLiteral("Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen"),
-                     {QStringLiteral("Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
-                                     "AOL-Clients übernehmen."),
-                      QString::fromUtf8(kClientDirectoryNeeded), QString::fromUtf8(kMoreHelpBelow)});
+  QFrame* panel = kit::infoPanel(this, "Private Favoriten in Kurzwahl-Liste des AOL-Clients übernehmen",
+                                 {"Mit dieser Funktion können Sie Ihre privaten Favoriten in die Kurzwahl-Liste des "
+                                  "AOL-Clients übernehmen.",
+                                  kClientDirectoryNeeded, kMoreHelpBelow});
 
   auto* fields = new QGridLayout;
   fields->addWidget(kit::labelFor(this, QStringLiteral("Profil privater Favoriten:"), ProfileBox), 0, 0);
   fields->addWidget(ProfileBox, 0, 1);
-  fields->addWidget(kit::labelFor(this, QString::fromUtf8(kClientDirectoryLabel), DirectoryEdit), 1, 0);
+  fields->addWidget(kit::labelFor(this, kClientDirectoryLabel, DirectoryEdit), 1, 0);
   fields->addWidget(DirectoryEdit, 1, 1);
   fields->setColumnStretch(1, 1);
 

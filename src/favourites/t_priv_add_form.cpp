@@ -59,15 +59,14 @@ void TPrivAddForm::PrivFavListChange() {
 }
 
 bool TPrivAddForm::DataOK() {
-  const std::string problem = profileNameProblem(ansi::fromQString(PrivFavName->text()));
-  if (problem.empty()) return true;
-  messages::information(problem);
+  const auto problem = profileNameProblem(ansi::fromQString(PrivFavName->text()));
+  if (!problem) return true;
+  messages::information(*problem);
   return false;
 }
 
 void TPrivAddForm::addToProfile(const std::string& typed) {
-  if (const char* refusal = addProfileMember(table_, profiles_, row_, typed))
-    messages::information(ansi::fromUtf8(refusal));
+  if (const auto refusal = addProfileMember(table_, profiles_, row_, typed)) messages::information(*refusal);
 }
 
 void TPrivAddForm::OKButtonClick() {

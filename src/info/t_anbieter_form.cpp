@@ -31,7 +31,7 @@ QStringList TAnbieterForm::letterLines() {
       QString(),
       QStringLiteral("Fordern Sie nähere Unterlagen an, entweder über das"),
       QStringLiteral("Bestellformular (Taste unten links) oder per E-Mail"),
-      QStringLiteral("(E-Mail-Adresse: ") + QString::fromUtf8(publisher::kEmail) + QStringLiteral(")."),
+      QStringLiteral("(E-Mail-Adresse: ") + kit::uiText(publisher::kEmail) + QStringLiteral(")."),
   };
 }
 
@@ -40,7 +40,7 @@ TAnbieterForm::TAnbieterForm(QWidget* parent)
       Memo1(kit::linesPane(this, QStringLiteral("Informationen für Anbieter"), letterLines())),
       Button1(kit::pictureButton(this, kButtonSize, ":/icons/order_form.svg")),
       OKButton(kit::okButton(*this, this)) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("AnbieterForm"));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -23,7 +23,7 @@ TInfoForm::TInfoForm(QWidget* parent)
       Button2(kit::pictureButton(this, kButtonSize, ":/icons/aol_info.svg")),
       Button3(kit::pictureButton(this, kButtonSize, ":/icons/anbieter_info.svg")),
       OKButton(kit::okButton(*this, this)) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("InfoForm"));
   setShownMaximized(true);
 
@@ -41,7 +41,7 @@ TInfoForm::TInfoForm(QWidget* parent)
   const struct {
     QToolButton* button;
     const char* name;
-    const char* label;
+    UiText label;
     void (TInfoForm::*handler)();
   } entries[] = {
       {Button1, "Button1", "Statistik zu Navilot", &TInfoForm::Button1Click},
@@ -50,7 +50,7 @@ TInfoForm::TInfoForm(QWidget* parent)
   };
   int row = 2;
   for (const auto& e : entries) {
-    const QString text = QString::fromUtf8(e.label);
+    const QString text = kit::uiText(e.label);
     e.button->setParent(panel);
     e.button->setObjectName(QString::fromLatin1(e.name));
     e.button->setAccessibleName(text);

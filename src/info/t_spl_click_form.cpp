@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPaneLines = 12;
 
-QString indented(int blanks, const char* text) { return QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(text); }
+QString indented(int blanks, const UiText& text) { return QString(blanks, QLatin1Char(' ')) + kit::uiText(text); }
 
 QStringList advertLines() {
   return {
@@ -32,7 +32,7 @@ QStringList advertLines() {
 
 TSplClickForm::TSplClickForm(QWidget* parent)
     : Form(parent), Memo1(kit::linesPane(this, QStringLiteral("Werbefläche"), advertLines())) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("SplClickForm"));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));

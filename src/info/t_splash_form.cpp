@@ -21,7 +21,7 @@ const QMargins kFrameMargins(16, 14, 16, 14);
 
 // The feature list: each feature starts with "* ", its further lines stand indented.
 struct FeatureLine {
-  const char* text;
+  UiText text;
   bool continued;
 };
 constexpr FeatureLine kFeatures[] = {
@@ -42,7 +42,7 @@ TSplashForm::TSplashForm(ProgramValues& values, QWidget* parent)
       CheckBox1(new QCheckBox(QStringLiteral("Ja/Nein"), this)),
       OKButton(kit::okButton(*this, this)),
       values_(values) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("SplashForm"));
   setShownMaximized(true);
 
@@ -126,7 +126,7 @@ QWidget* TSplashForm::makeFeatureFrame() {
   layout->setSpacing(4);
   layout->addStretch();
   for (const FeatureLine& line : kFeatures) {
-    QLabel* label = kit::scaledLabel(QString::fromUtf8(line.text), frame, 1.3);
+    QLabel* label = kit::scaledLabel(line.text, frame, 1.3);
     // Further lines start under the text after "* ".
     if (line.continued) label->setIndent(label->fontMetrics().horizontalAdvance(QStringLiteral("* ")));
     layout->addWidget(label);

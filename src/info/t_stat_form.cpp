@@ -12,7 +12,7 @@ namespace navilot {
 namespace {
 
 struct FieldSpec {
-  const char* label;
+  UiText label;
   bool editable;  // what the user types there is shown until the next count, nothing more
 };
 
@@ -41,7 +41,7 @@ TStatForm::TStatForm(const ProviderTable& table, QWidget* parent)
       Edit7(kit::codePageEdit(this)),
       OKButton(kit::okButton(*this, this)),
       table_(table) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("StatForm"));
 
   auto* panel = kit::sunkenFrame(this);
@@ -53,7 +53,7 @@ TStatForm::TStatForm(const ProviderTable& table, QWidget* parent)
   const auto edits = fields();
   for (int i = 0; i < kStatFieldCount; ++i) {
     QLineEdit* edit = edits[static_cast<std::size_t>(i)];
-    QLabel* label = kit::labelFor(panel, QString::fromUtf8(kFields[static_cast<std::size_t>(i)].label), edit);
+    QLabel* label = kit::labelFor(panel, kFields[static_cast<std::size_t>(i)].label, edit);
     edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     edit->setReadOnly(!kFields[static_cast<std::size_t>(i)].editable);
     edit->setFixedWidth(kFieldWidth);

@@ -66,7 +66,7 @@ TUseForm::TUseForm(QWidget* parent)
     : Form(parent),
       Memo1(kit::readOnlyPane(this, QStringLiteral("Informationstext"))),
       OKButton(kit::okButton(*this, this)) {
-  kit::setFixedFrame(*this, QString::fromUtf8(kInfosCaption));
+  kit::setFixedFrame(*this, kInfosCaption);
   setObjectName(QStringLiteral("UseForm"));
   setShownMaximized(true);
 

@@ -21,8 +21,8 @@ constexpr double kInstructionScale = 1.15;
 const QMargins kStripMargins(6, 4, 6, 4);
 
 // The order form's strip buttons are flat until the mouse is over them.
-QToolButton* stripButton(const char* caption, const char* icon, const char* objectName) {
-  QToolButton* b = kit::toolButton(QString::fromUtf8(caption), QString::fromLatin1(icon), nullptr);
+QToolButton* stripButton(const UiText& caption, const char* icon, const char* objectName) {
+  QToolButton* b = kit::toolButton(caption, QString::fromLatin1(icon), nullptr);
   b->setObjectName(QString::fromLatin1(objectName));
   b->setAutoRaise(true);
   return b;
@@ -60,7 +60,7 @@ TWerbeForm::TWerbeForm(QWidget* parent)
   const struct {
     QLineEdit* edit;
     const char* name;
-    const char* label;
+    UiText label;
     int width;
   } fields[] = {
       {NameEdit, "NameEdit", "Name:", kWideField},
@@ -71,7 +71,7 @@ TWerbeForm::TWerbeForm(QWidget* parent)
   };
   int row = 0;
   for (const auto& f : fields) {
-    QLabel* label = kit::labelPanel(QString::fromUtf8(f.label), f.edit, kLabelWidth, panel);
+    QLabel* label = kit::labelPanel(f.label, f.edit, kLabelWidth, panel);
     f.edit->setParent(panel);
     f.edit->setObjectName(QString::fromLatin1(f.name));
     f.edit->setFixedWidth(f.width);

@@ -1,10 +1,12 @@
 #pragma once
 
-// The texts of the information pages, as UTF-8 literals.
+// The texts of the information pages (see `UiText`).
+
+#include "platform/ui_text.h"
 
 namespace navilot {
 
 // The caption of the information pages.
-inline constexpr const char* kInfosCaption = "Infos";
+inline constexpr UiText kInfosCaption = "Infos";
 
 }  // namespace navilot

@@ -135,7 +135,8 @@ bool beginQuietly(QPainter& painter, QPrinter& printer) {
 
 }  // namespace
 
-PrinterError::PrinterError(std::string text) : std::runtime_error(ansi::toUtf8(text)), text_(std::move(text)) {}
+PrinterError::PrinterError(const UiText& text)
+    : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(text))), text_(ansi::fromUtf8(text)) {}
 
 struct PrintJob::Impl {
   std::unique_ptr<QPrinter> printer;

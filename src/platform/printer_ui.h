@@ -19,8 +19,9 @@ namespace navilot::printer {
 
 class PrinterError : public std::runtime_error {
  public:
-  // `text` in Windows-1252, without a closing full stop.
-  explicit PrinterError(std::string text);
+  // `text` without a closing full stop.
+  explicit PrinterError(const UiText& text);
+  // The text in Windows-1252.
   const std::string& text() const { return text_; }
 
  private:

@@ -30,7 +30,7 @@ IoError::IoError(int code, std::string detail)
       detail_(std::move(detail)) {}
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + ansi::toUtf8(text) + kNotAnIntegerText) {}
+    : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(kNotAnIntegerText.with(text)))) {}
 
 ConversionError::ConversionError(const UiText& message) : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(message))) {}
 
@@ -76,7 +76,7 @@ std::string dosErrorText(int code) {
     case kDosInvalidNumber:
       return ansi::fromUtf8(kInvalidNumberText);
     default:
-      return kOtherIoErrorText + std::to_string(code);
+      return ansi::fromUtf8(kOtherIoErrorText.with(std::to_string(code)));
   }
 }
 
@@ -680,8 +680,7 @@ ReplacementFile::ReplacementFile(const std::string& path, Links links)
     if (err == EACCES || err == EPERM || err == EROFS) {
       std::string folder = directoryOf(target_);
       if (folder.size() > 1) folder.pop_back();
-      throw IoError(dosCodeFromErrno(err), ansi::fromUtf8(kFolderWriteProtectedBefore) + ansi::fromUtf8(folder) +
-                                               ansi::fromUtf8(kFolderWriteProtectedAfter));
+      throw IoError(dosCodeFromErrno(err), ansi::fromUtf8(kFolderWriteProtected.with(ansi::fromUtf8(folder))));
     }
     fail(err);
   }

@@ -88,6 +88,12 @@ QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bol
   return label;
 }
 
+void setFixedFrame(Form& form, const UiText& caption) { setFixedFrame(form, uiText(caption)); }
+
+QLabel* scaledLabel(const UiText& text, QWidget* parent, double scale, bool bold) {
+  return scaledLabel(uiText(text), parent, scale, bold);
+}
+
 QLabel* heading(const QString& text, QWidget* parent) { return scaledLabel(text, parent, kHeadingScale, true); }
 
 QString nameOfLabel(QString text) {
@@ -107,6 +113,8 @@ QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
   return label;
 }
 
+QLabel* labelFor(QWidget* parent, const UiText& text, QWidget* buddy) { return labelFor(parent, uiText(text), buddy); }
+
 QLabel* labelPanel(const QString& caption, QWidget* buddy, int width, QWidget* parent, const QString& hint) {
   QLabel* label = labelFor(parent, caption, buddy);
   label->setFrameShape(QFrame::Panel);
@@ -119,6 +127,14 @@ QLabel* labelPanel(const QString& caption, QWidget* buddy, int width, QWidget* p
     buddy->setAccessibleDescription(hint);
   }
   return label;
+}
+
+QLabel* labelPanel(const UiText& caption, QWidget* buddy, int width, QWidget* parent) {
+  return labelPanel(uiText(caption), buddy, width, parent);
+}
+
+QLabel* labelPanel(const UiText& caption, QWidget* buddy, int width, QWidget* parent, const UiText& hint) {
+  return labelPanel(uiText(caption), buddy, width, parent, uiText(hint));
 }
 
 QLineEdit* codePageEdit(QWidget* parent) {
@@ -198,6 +214,13 @@ QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList
   return panel;
 }
 
+QFrame* infoPanel(QWidget* parent, const UiText& headingText, std::initializer_list<UiText> paragraphs,
+                  PanelText style) {
+  QStringList texts;
+  for (const UiText& p : paragraphs) texts << uiText(p);
+  return infoPanel(parent, uiText(headingText), texts, style);
+}
+
 QPushButton* dialogButton(DialogButton which, QWidget* parent) {
   switch (which) {
     case DialogButton::Ok:
@@ -229,6 +252,10 @@ QToolButton* toolButton(const QString& caption, const QString& icon, QWidget* pa
   b->setMinimumHeight(kToolHeight);
   b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
   return b;
+}
+
+QToolButton* toolButton(const UiText& caption, const QString& icon, QWidget* parent) {
+  return toolButton(uiText(caption), icon, parent);
 }
 
 QFrame* toolStrip(QWidget* parent, std::initializer_list<QToolButton*> buttons, const QMargins& margins) {

@@ -81,14 +81,17 @@ class OutcomeForm : public Form {
   CloseBox closeBox_;
 };
 
-// One of the program's texts for a widget.
+// One of the program's texts for a widget. The parts below that show a text take it
+// as a UiText too.
 QString uiText(const UiText& text);
 
 // Caption, a frame the user cannot resize, no minimize or maximize box.
 void setFixedFrame(Form& form, const QString& caption);
+void setFixedFrame(Form& form, const UiText& caption);
 
 // A label whose font is `scale` times the usual size.
 QLabel* scaledLabel(const QString& text, QWidget* parent, double scale, bool bold = false);
+QLabel* scaledLabel(const UiText& text, QWidget* parent, double scale, bool bold = false);
 // A page's heading: bold, a third larger than the text.
 QLabel* heading(const QString& text, QWidget* parent);
 
@@ -99,9 +102,12 @@ QString nameOfLabel(QString text);
 // accelerator and colon, and so is that of its line edit when the buddy is a drop-down box
 // that takes typed text (made so before it is labelled).
 QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy);
+QLabel* labelFor(QWidget* parent, const UiText& text, QWidget* buddy);
 // A raised panel of `width` with its text at the right edge, labelling `buddy` beside it
 // as `labelFor` does. A hint is shown over the label and describes the buddy.
 QLabel* labelPanel(const QString& caption, QWidget* buddy, int width, QWidget* parent, const QString& hint = {});
+QLabel* labelPanel(const UiText& caption, QWidget* buddy, int width, QWidget* parent);
+QLabel* labelPanel(const UiText& caption, QWidget* buddy, int width, QWidget* parent, const UiText& hint);
 
 // A one-line field for a text of the program: Windows-1252 characters only, 255 at most.
 QLineEdit* codePageEdit(QWidget* parent);
@@ -136,6 +142,8 @@ struct PanelText {
   bool selectable = false;
 };
 QFrame* infoPanel(QWidget* parent, const QString& headingText, const QStringList& paragraphs, PanelText style = {});
+QFrame* infoPanel(QWidget* parent, const UiText& headingText, std::initializer_list<UiText> paragraphs,
+                  PanelText style = {});
 
 // The text buttons of the small dialogs: "OK", "Abbruch" and "&Hilfe".
 enum class DialogButton { Ok, Cancel, Help };
@@ -146,6 +154,7 @@ QPushButton* okButton(Form& form, QWidget* parent);
 // A button of a window's own tool strip: a 24-pixel picture (a resource path) and the
 // caption beside it; its accessible name is the caption without its accelerator.
 QToolButton* toolButton(const QString& caption, const QString& icon, QWidget* parent);
+QToolButton* toolButton(const UiText& caption, const QString& icon, QWidget* parent);
 // A raised strip along a window's top edge with `buttons` from the left.
 QFrame* toolStrip(QWidget* parent, std::initializer_list<QToolButton*> buttons, const QMargins& margins);
 // A square button without text. With `icon` (a resource path) it shows that pictogram,

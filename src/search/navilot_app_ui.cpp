@@ -18,6 +18,7 @@
 #include "platform/accessible_ui.h"
 #include "platform/help_ui.h"
 #include "platform/messages_ui.h"
+#include "search/help_file.h"
 #include "search/navilot_style_ui.h"
 #include "search/texts.h"
 #include "settings/t_change_dec_form.h"

@@ -32,6 +32,7 @@
 #include "platform/text_file.h"
 #include "platform/fonts_ui.h"
 #include "platform/widget_kit_ui.h"
+#include "search/help_file.h"
 #include "search/ready_icons_ui.h"
 #include "search/result_list_ui.h"
 #include "search/result_model.h"
@@ -54,7 +55,7 @@ constexpr int kHintPoints = 9;
 struct ButtonSpec {
   const char* name;
   const char* icon;
-  const char* hint;
+  UiText hint;
   int left;
   int width;
   QAction* TAOLForm::*command;
@@ -94,8 +95,8 @@ TAOLForm::~TAOLForm() = default;
 // ---------------------------------------------------------------- layout
 
 void TAOLForm::buildCommands() {
-  auto command = [this](const char* text, void (TAOLForm::*handler)()) {
-    auto* a = new QAction(QString::fromUtf8(text), this);
+  auto command = [this](const UiText& text, void (TAOLForm::*handler)()) {
+    auto* a = new QAction(kit::uiText(text), this);
     connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return a;
   };
@@ -171,7 +172,7 @@ void TAOLForm::buildToolbar() {
       {"HelpButton", "help", "Hilfe", 415, 35, &TAOLForm::N2, &TAOLForm::HelpButton},
   }};
   for (const auto& spec : buttons) {
-    QToolButton* b = makeButton(spec.name, spec.icon, QString::fromUtf8(spec.hint), spec.left, this->*spec.command);
+    QToolButton* b = makeButton(spec.name, spec.icon, kit::uiText(spec.hint), spec.left, this->*spec.command);
     b->resize(spec.width, 34);
     this->*spec.member = b;
   }
@@ -223,8 +224,8 @@ void TAOLForm::buildSearchArea() {
   }
   // Labelled once the boxes take typed text, so that their line edits carry the name too.
   // A label's area reaches into its field below it; the field lies on top.
-  auto label = [central](const char* text, QWidget* field, int left) {
-    QLabel* l = kit::labelFor(central, QString::fromUtf8(text), field);
+  auto label = [central](const UiText& text, QWidget* field, int left) {
+    QLabel* l = kit::labelFor(central, text, field);
     l->move(left, 50);
     l->stackUnder(field);
     return l;
@@ -355,7 +356,7 @@ void TAOLForm::RestoreInterruptedSaves() {
     if (restoreInterruptedSave(path)) restored.push_back(path);
   }
   for (const std::string& path : restored) {
-    messages::warning(ansi::fromUtf8(kRestoredBefore) + ansi::fromUtf8(path) + ansi::fromUtf8(kRestoredAfter));
+    messages::warning(kRestored.with(ansi::fromUtf8(path)));
   }
 }
 
@@ -386,13 +387,13 @@ void TAOLForm::AnbieterRead() {
 
 bool TAOLForm::databaseMayBeWritten() {
   if (!values_.databaseIncomplete) return true;
-  messages::warning(ansi::fromUtf8(kIncompleteDatabase));
+  messages::warning(kIncompleteDatabase);
   return false;
 }
 
 bool TAOLForm::WriteAnbieter() {
   const std::string path = program_dir::file(kDatabaseFileName);
-  if (stampOf(path) != databaseStamp_ && !messages::warningQuestion(ansi::fromUtf8(kDatabaseChangedOnDisk))) {
+  if (stampOf(path) != databaseStamp_ && !messages::warningQuestion(kDatabaseChangedOnDisk)) {
     return false;
   }
   return messages::runOrShowError([&] { databaseStamp_ = writeDatabase(path, table_); });

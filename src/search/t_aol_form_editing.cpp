@@ -20,7 +20,7 @@ void TAOLForm::AddButtonClick() {
 
 void TAOLForm::EditButtonClick() {
   if (selectedLine() < 0) {
-    messages::information(ansi::fromUtf8(kChooseProviderFirst));
+    messages::information(kChooseProviderFirst);
     return;
   }
   if (enterProvider(*forms_.InsertForm, values_, kModeChange)) FormActivate();
@@ -28,7 +28,7 @@ void TAOLForm::EditButtonClick() {
 
 void TAOLForm::SubButtonClick() {
   if (selectedLine() < 0) {
-    messages::information(ansi::fromUtf8(kChooseProviderFirst));
+    messages::information(kChooseProviderFirst);
     return;
   }
   const auto countOut = [this](const std::string& profile) { PrivCombo.PrivComboSub(profile); };

@@ -10,15 +10,10 @@
 #include "search/t_aol_form.h"
 
 namespace navilot {
-namespace {
-
-void inform(const char* utf8) { messages::information(ansi::fromUtf8(utf8)); }
-
-}  // namespace
 
 void TAOLForm::PersAddButtonClick() {
   if (selectedLine() < 0) {
-    inform(kChooseProviderFirst);
+    messages::information(kChooseProviderFirst);
     return;
   }
   addToFavourites(*forms_.PrivAddForm, selectedRowByResultPosition());
@@ -26,7 +21,7 @@ void TAOLForm::PersAddButtonClick() {
 
 void TAOLForm::PersSubButtonClick() {
   if (selectedLine() < 0) {
-    inform(kSelectProviderToRemove);
+    messages::information(kSelectProviderToRemove);
     return;
   }
   const int selection = ComboBox2->currentIndex();
@@ -46,7 +41,7 @@ void TAOLForm::DecoderButtonClick() { exportFavourites(table_, values_, forms_.F
 
 void TAOLForm::GotoButtonClick() {
   if (selectedLine() < 0) {
-    inform(kChooseProviderFirst);
+    messages::information(kChooseProviderFirst);
     return;
   }
   exportProvider(table_, values_, forms_.GotoDlgForm, selectedRowByRowList());

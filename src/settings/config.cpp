@@ -30,21 +30,17 @@ void WriteConfig(const std::string& path, const ProgramValues& values) {
   ini.save();
 }
 
-std::string cannotWriteMessage(const std::string& path) {
-  return ansi::fromUtf8(kCannotWriteBefore) + ansi::fromUtf8(path) + ansi::fromUtf8(kCannotWriteAfter);
-}
-
 }  // namespace navilot
 
 namespace navilot {
 
-std::optional<std::string> saveConfig(const ProgramValues& values) {
+std::optional<UiText> saveConfig(const ProgramValues& values) {
   const std::string path = program_dir::file(kConfigFileName);
   try {
     WriteConfig(path, values);
     return std::nullopt;
   } catch (const IoError&) {
-    return cannotWriteMessage(path);
+    return kCannotWrite.with(ansi::fromUtf8(path));
   }
 }
 

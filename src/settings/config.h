@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/program_values.h"
+#include "platform/ui_text.h"
 
 namespace navilot {
 
@@ -24,10 +25,7 @@ void ConfigRead(const std::string& path, ProgramValues& values);
 void WriteConfig(const std::string& path, const ProgramValues& values);
 
 // Writes NVCONFIG.INI from `values`. When that fails the file stays as it was, and the
-// answer is what the user is told: "Kann nicht nach %s schreiben".
-std::optional<std::string> saveConfig(const ProgramValues& values);
-
-// "Kann nicht nach %s schreiben" with the file's host path, as a Windows-1252 text.
-std::string cannotWriteMessage(const std::string& path);
+// answer is what the user is told: "Kann nicht nach %1 schreiben" with the file's path.
+std::optional<UiText> saveConfig(const ProgramValues& values);
 
 }  // namespace navilot

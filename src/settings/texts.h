@@ -1,12 +1,12 @@
 #pragma once
 
-// The settings' texts, as UTF-8 literals; they become Windows-1252 bytes where they are
-// shown (ansi::fromUtf8).
+// The settings' texts (see `UiText`).
+
+#include "platform/ui_text.h"
 
 namespace navilot {
 
-// "Kann nicht nach /home/anna/NVCONFIG.INI schreiben"
-inline constexpr const char* kCannotWriteBefore = "Kann nicht nach ";
-inline constexpr const char* kCannotWriteAfter = " schreiben";
+// A failed save of the settings; "%1" is the file's path.
+inline constexpr UiText kCannotWrite = "Kann nicht nach %1 schreiben";
 
 }  // namespace navilot

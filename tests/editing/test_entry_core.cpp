@@ -108,7 +108,7 @@ struct CheckCase {
   std::string providerName;
   Strings keywords;
   int categories;
-  const char* message;  // nullptr: may be saved
+  std::optional<UiText> message;  // none: may be saved
 };
 
 class EntryChecks : public testing::TestWithParam<CheckCase> {};
@@ -118,21 +118,15 @@ TEST_P(EntryChecks, FirstFailingCheckSpeaks) {
   e.name = GetParam().providerName;
   e.keywords = GetParam().keywords;
   for (int i = 0; i < GetParam().categories; ++i) e.categories[static_cast<std::size_t>(i)] = true;
-  const char* got = entryCheckFailure(e);
-  if (GetParam().message == nullptr) {
-    EXPECT_EQ(got, nullptr) << got;
-  } else {
-    ASSERT_NE(got, nullptr);
-    EXPECT_STREQ(got, GetParam().message);
-  }
+  EXPECT_EQ(entryCheckFailure(e), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryChecks,
-                         testing::Values(CheckCase{"Complete", "ZDF", {"ZDF"}, 5, nullptr},
+                         testing::Values(CheckCase{"Complete", "ZDF", {"ZDF"}, 5, std::nullopt},
                                          CheckCase{"EmptyName", "", {"ZDF"}, 0, kNameMissing},
                                          CheckCase{"EmptyNameBeforeNoKeyword", "", {}, 6, kNameMissing},
-                                         CheckCase{"BlanksAreAName", "   ", {"ZDF"}, 0, nullptr},
-                                         CheckCase{"FortyFiveCharacters", std::string(45, 'N'), {"K"}, 0, nullptr},
+                                         CheckCase{"BlanksAreAName", "   ", {"ZDF"}, 0, std::nullopt},
+                                         CheckCase{"FortyFiveCharacters", std::string(45, 'N'), {"K"}, 0, std::nullopt},
                                          CheckCase{"FortySixCharacters", std::string(46, 'N'), {"K"}, 0, kNameTooLong},
                                          CheckCase{"TooLongBeforeNoKeyword", std::string(46, 'N'), {}, 0, kNameTooLong},
                                          CheckCase{"NoKeyword", "ZDF", {}, 0, kKeywordMissing},

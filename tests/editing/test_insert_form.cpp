@@ -79,7 +79,7 @@ struct CheckCase {
   const char* name;
   std::string providerName;
   bool keyword;
-  const char* message;
+  UiText message;
 };
 
 class InsertFormChecks : public InsertForm, public testing::WithParamInterface<CheckCase> {};
@@ -95,7 +95,7 @@ TEST_P(InsertFormChecks, RefusedSaveKeepsTheFormOpenAndTheTableUnchanged) {
     f.AbortButton->click();
   });
   w().AddButton->click();
-  EXPECT_EQ(ui.boxTexts(), Strings{std::string(GetParam().message)});
+  EXPECT_EQ(ui.boxTexts(), Strings{std::string(GetParam().message.literal())});
   EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Information");
   EXPECT_EQ(names(), before);
   EXPECT_EQ(w().values().outcome, 1);
@@ -207,7 +207,7 @@ TEST_F(InsertForm, SixthCategoryIsRefusedAndDeselectingIsFree) {
     f.AbortButton->click();
   });
   w().AddButton->click();
-  EXPECT_EQ(ui.boxTexts(), Strings{std::string(kTooManyCategories)});
+  EXPECT_EQ(ui.boxTexts(), Strings{std::string(kTooManyCategories.literal())});
 }
 
 TEST_F(InsertForm, SevenCategoriesAreShownAndNeverDroppedSilently) {
@@ -217,7 +217,7 @@ TEST_F(InsertForm, SevenCategoriesAreShownAndNeverDroppedSilently) {
     EXPECT_TRUE(ui.boxes().empty());
     f.SpeedButton2->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(ui.boxTexts(), Strings{std::string(kTooManyCategories)});
+    EXPECT_EQ(ui.boxTexts(), Strings{std::string(kTooManyCategories.literal())});
     EXPECT_EQ(table().field(1, kCategories), "AOAUBABICODADL");
     clickEntry(f.BranchListBox, 0);
     clickEntry(f.BranchListBox, 6);

@@ -34,7 +34,8 @@ TEST_F(ProviderCommands, WithoutSelectionChangeAndDeleteRefuseAndAddWorks) {
   ASSERT_TRUE(w().resultLines().empty());
   w().EditButton->click();
   w().SubButton->click();
-  EXPECT_EQ(ui.boxTexts(), (Strings{kChooseProviderFirst, kChooseProviderFirst}));
+  EXPECT_EQ(ui.boxTexts(),
+            (Strings{std::string(kChooseProviderFirst.literal()), std::string(kChooseProviderFirst.literal())}));
   EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Information");
   EXPECT_EQ(names(), (Strings{"Abc", "Auto Bild", "Autos heute", "Kicker"}));
   ui.onModal<TInsertForm>([](TInsertForm& f) { f.AbortButton->click(); });
@@ -68,7 +69,7 @@ TEST_F(ProviderCommands, DeleteAnsweredNoChangesNothing) {
   w().SubButton->click();
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].caption.toStdString(), "Bestätigen");
-  EXPECT_EQ(ui.boxTexts()[0], kDeleteQuestion);
+  EXPECT_EQ(ui.boxTexts()[0], kDeleteQuestion.literal());
   EXPECT_EQ(names(), (Strings{"Abc", "Auto Bild", "Autos heute", "Kicker"}));
   EXPECT_EQ(w().resultLines(), lines);
   EXPECT_EQ(w().selectedLine(), 1);

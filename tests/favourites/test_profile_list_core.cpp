@@ -3,6 +3,7 @@
 #include "database/provider_table.h"
 #include "favourites/profile_list.h"
 #include "favourites/texts.h"
+#include "platform/ansi.h"
 #include "support/program_files.h"
 
 namespace navilot {
@@ -108,7 +109,10 @@ TEST(ProfileNameProblem, LengthBlanksAndSemicolons) {
       {"ABCDEFGH", ""},       {"ABCDEFGHI", tooLong},  {"AB CD", noSeparators},
       {"AB;1", noSeparators}, {" AUTO", noSeparators}, {cp("FÜR"), ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(profileNameProblem(c.name), cp(c.problem)) << c.name;
+  for (const auto& c : cases) {
+    const auto problem = profileNameProblem(c.name);
+    EXPECT_EQ(problem ? ansi::fromUtf8(*problem) : std::string(), cp(c.problem)) << c.name;
+  }
 }
 
 struct MemberRemovalCase {
@@ -146,34 +150,34 @@ struct MemberAdditionCase {
   std::vector<std::pair<std::string, int>> othersCounted;  // members in other rows
   std::string profile;
   int row;
-  const char* refusal;
+  std::optional<UiText> refusal;
   std::string fieldAfter;
   std::vector<std::string> entriesAfter;
 };
 
 TEST(AddProfileMember, AppendsTheNameAndCountsItUpToTenMembers) {
   const MemberAdditionCase cases[] = {
-      {"NewProfile", "STANDARD ", {}, "REISE", 0, nullptr, "STANDARD REISE ", {"REISE;1", "STANDARD;1"}},
-      {"TenthMember", "", {{"AUTO", 9}}, "AUTO", 0, nullptr, "AUTO ", {"AUTO;10", "STANDARD;0"}},
+      {"NewProfile", "STANDARD ", {}, "REISE", 0, std::nullopt, "STANDARD REISE ", {"REISE;1", "STANDARD;1"}},
+      {"TenthMember", "", {{"AUTO", 9}}, "AUTO", 0, std::nullopt, "AUTO ", {"AUTO;10", "STANDARD;0"}},
       {"EleventhMemberIsRefused", "", {{"AUTO", 10}}, "AUTO", 0, kProfileFull, "", {"AUTO;10", "STANDARD;0"}},
       {"AFullProfileOfALongerNameDoesNotCount",
        "",
        {{"AUTOS", 10}, {"AUTO", 9}},
        "AUTO",
        0,
-       nullptr,
+       std::nullopt,
        "AUTO ",
        {"AUTO;10", "AUTOS;10", "STANDARD;0"}},
-      {"AMemberAlreadyIsNotCountedAgain", "AUTO ", {}, "AUTO", 0, nullptr, "AUTO ", {"AUTO;1", "STANDARD;0"}},
+      {"AMemberAlreadyIsNotCountedAgain", "AUTO ", {}, "AUTO", 0, std::nullopt, "AUTO ", {"AUTO;1", "STANDARD;0"}},
       {"AMemberOfALongerNameIsNone",
        "AUTOS ",
        {},
        "AUTO",
        0,
-       nullptr,
+       std::nullopt,
        "AUTOS AUTO ",
        {"AUTO;1", "AUTOS;1", "STANDARD;0"}},
-      {"NoRowChangesNothing", "", {}, "AUTO", -1, nullptr, "", {"STANDARD;0"}},
+      {"NoRowChangesNothing", "", {}, "AUTO", -1, std::nullopt, "", {"STANDARD;0"}},
   };
   for (const MemberAdditionCase& c : cases) {
     ProviderTable table;
@@ -183,11 +187,7 @@ TEST(AddProfileMember, AppendsTheNameAndCountsItUpToTenMembers) {
     for (const auto& [profile, members] : c.othersCounted) {
       for (int i = 0; i < members; ++i) list.PrivComboAdd(profile);
     }
-    // The refusal is compared by its text: a text constant need not have one address in
-    // every object file (a sanitizer build keeps each use's copy).
-    const char* refusal = addProfileMember(table, list, c.row, c.profile);
-    EXPECT_EQ(refusal == nullptr, c.refusal == nullptr) << c.name;
-    if (refusal && c.refusal) EXPECT_STREQ(refusal, c.refusal) << c.name;
+    EXPECT_EQ(addProfileMember(table, list, c.row, c.profile), c.refusal) << c.name;
     EXPECT_EQ(table.field(0, kProfile), c.fieldAfter) << c.name;
     EXPECT_EQ(list.entries(), c.entriesAfter) << c.name;
   }

@@ -63,7 +63,7 @@ TEST(MessageBox, RunOrShowErrorShowsTheBoxOfEachErrorAndPassesOthersOn) {
       {"file_error", [] { throw IoError(kDosDiskFull); }, "Kapazität des Datenträgers erschöpft."},
       {"conversion_error", [] { throw ConversionError(ansi::fromUtf8("zwölf")); },
        "'zwölf' ist kein gültiger Integerwert."},
-      {"printer_error", [] { throw printer::PrinterError(ansi::fromUtf8(printer::kJobRefused)); },
+      {"printer_error", [] { throw printer::PrinterError(printer::kJobRefused); },
        "Der Drucker hat den Druckauftrag abgelehnt."},
   };
   for (const Case& c : cases) {

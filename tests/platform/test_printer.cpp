@@ -139,7 +139,7 @@ TEST_F(PrinterTest, ARefusedJobIsAnError) {
 
 TEST_F(PrinterTest, TheDefaultPrinterIsAskedBeforeTheJobAndTheJobsCreationIsChecked) {
   using Printer = printer::PrintSystem::Printer;
-  const std::string refused = printer::kJobRefused;
+  const std::string refused = ansi::fromUtf8(printer::kJobRefused);
   struct Case {
     const char* what;
     std::optional<Printer> printer;
@@ -152,8 +152,8 @@ TEST_F(PrinterTest, TheDefaultPrinterIsAskedBeforeTheJobAndTheJobsCreationIsChec
       {"not accepting jobs", Printer{"Laser", false, false}, true, true, refused, 0},
       {"stopped", Printer{"Laser", true, true}, true, true, refused, 0},
       {"the job is not created", Printer{"Laser", true, false}, true, false, refused, 1},
-      {"printers, but no default one", std::nullopt, true, true, printer::kNoDefaultPrinter, 0},
-      {"no printer at all", std::nullopt, false, true, printer::kNoPrinter, 0},
+      {"printers, but no default one", std::nullopt, true, true, ansi::fromUtf8(printer::kNoDefaultPrinter), 0},
+      {"no printer at all", std::nullopt, false, true, ansi::fromUtf8(printer::kNoPrinter), 0},
   };
   for (const auto& c : cases) {
     test::StandInPrintSystem system;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/ansi.h"
 #include "platform/text_file.h"
 #include "settings/config.h"
 #include "support/program_files.h"
@@ -61,9 +62,10 @@ TEST(Config, SaveReportsWhatTheUserIsToldWhenItFails) {
   EXPECT_EQ(saveConfig(v), std::nullopt);
   EXPECT_TRUE(dir.exists(kConfigFileName));
   faults::arm(faults::Step::Create, 1, EACCES);
-  const std::optional<std::string> failure = saveConfig(v);
+  const std::optional<UiText> failure = saveConfig(v);
   faults::reset();
-  EXPECT_EQ(failure, "Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(ansi::fromUtf8(*failure), "Kann nicht nach " + dir.path() + "NVCONFIG.INI schreiben");
 }
 
 }  // namespace
