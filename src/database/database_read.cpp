@@ -331,22 +331,27 @@ struct ProfileField {
   int rows;
 };
 
-// One run of records split on a worker thread, handed over once `done`.
+// One run of records split on a worker thread, handed over once `done`. Once this
+// thread has reserved the run's place in the table, a worker copies its rows there.
 struct Run {
   std::optional<ProviderTable::Part> part;
   std::vector<ProfileField> profiles;
   std::exception_ptr failure;
   std::atomic<bool> done = false;
+  ProviderTable::Place place;
 };
 
-// Runs of records per thread: more runs than threads let this thread append the runs
-// done and hand over their profile fields while the workers split the later ones.
+// Runs of records per thread: more runs than threads let this thread take the runs
+// done into the table and hand over their profile fields while the workers split the
+// later ones.
 constexpr unsigned kRunsPerThread = 4;
 
 // The body of a whole file from `begin` on, split on worker threads a run of records at
-// a time, in file order; this thread appends the runs' rows to the table in file order
-// and hands over their profile fields in row order as each run is done. Whatever
-// fails, the table holds the rows the serial split would have appended until then.
+// a time, in file order. This thread takes the runs into the table in file order and
+// hands over their profile fields in row order as each run is done; the first run's
+// rows become the table's, and the workers copy each later run's rows into the place
+// this thread reserved for them. Whatever fails, the table holds the rows the serial
+// split would have appended until then.
 void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
                      const std::function<void(const std::string&)>& onProfileField) {
   const std::string_view bytes = table.fileBytes();
@@ -355,48 +360,108 @@ void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
   std::vector<Run> runs(n);
   std::atomic<std::size_t> next = 0;
   std::atomic<bool> stop = false;
-  auto work = [&] {
-    for (std::size_t k; !stop.load() && (k = next++) < n;) {
-      // Filled where no other thread writes; the first run's rows become the table's,
-      // so it has room for them all.
-      std::optional<ProviderTable::Part> part;
-      std::vector<ProfileField> found;
-      try {
-        part.emplace(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
-        Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
-        splitBody(in, *part, [&](std::string_view text) { found.push_back({text, part->rowCount()}); });
-      } catch (...) {
-        runs[k].failure = std::current_exception();  // the rows split so far are kept
-        stop = true;
+  // Runs [1, reserved) have their places, runs [1, claimed) are taken for copying, and
+  // `placed` of them are copied. `news` wakes a waiting worker.
+  std::atomic<std::size_t> reserved = 1;
+  std::atomic<std::size_t> claimed = 1;
+  std::atomic<std::size_t> placed = 0;
+  std::atomic<unsigned> news = 0;
+  auto tell = [&] {
+    ++news;
+    news.notify_all();
+  };
+  auto placeOne = [&] {
+    for (std::size_t k = claimed.load(); k < reserved.load();) {
+      if (claimed.compare_exchange_weak(k, k + 1)) {
+        ProviderTable::placePart(*runs[k].part, runs[k].place);
+        ++placed;
+        placed.notify_all();
+        return true;
       }
-      runs[k].part = std::move(part);
-      runs[k].profiles = std::move(found);
-      runs[k].done.store(true, std::memory_order_release);
-      runs[k].done.notify_one();
+    }
+    return false;
+  };
+  // Every run reserved is copied: by the workers, or else by this thread.
+  auto placeAll = [&] {
+    while (placeOne()) {
+    }
+    for (std::size_t p; (p = placed.load()) < reserved.load() - 1;) placed.wait(p);
+  };
+  auto split = [&](std::size_t k) {
+    // Filled where no other thread writes; the first run's rows become the table's,
+    // so it has room for them all.
+    std::optional<ProviderTable::Part> part;
+    std::vector<ProfileField> found;
+    try {
+      part.emplace(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
+      Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
+      splitBody(in, *part, [&](std::string_view text) { found.push_back({text, part->rowCount()}); });
+    } catch (...) {
+      runs[k].failure = std::current_exception();  // the rows split so far are kept
+      stop = true;
+    }
+    runs[k].part = std::move(part);
+    runs[k].profiles = std::move(found);
+    runs[k].done.store(true, std::memory_order_release);
+    runs[k].done.notify_one();
+  };
+  const std::thread::id caller = std::this_thread::get_id();
+  auto work = [&] {
+    for (;;) {
+      const unsigned seen = news.load();
+      if (placeOne()) continue;
+      if (!stop.load()) {
+        if (const std::size_t k = next++; k < n) {
+          split(k);
+          continue;
+        }
+      }
+      // This thread does the work itself when no worker could be started, and must
+      // not wait for itself.
+      if (stop.load() || claimed.load() >= n || std::this_thread::get_id() == caller) return;
+      news.wait(seen);
     }
   };
   const Workers workers(threads, work);
   // However this thread leaves, the workers take no further run before they are joined.
   struct StopOnLeaving {
     std::atomic<bool>& stop;
-    ~StopOnLeaving() { stop = true; }
-  } const stopOnLeaving{stop};
+    std::atomic<unsigned>& news;
+    ~StopOnLeaving() {
+      stop = true;
+      ++news;
+      news.notify_all();
+    }
+  } const stopOnLeaving{stop, news};
   // Every run before one taken is taken too, so each run waited for here gets done.
-  for (Run& run : runs) {
+  std::string text;
+  for (std::size_t k = 0; k < n; ++k) {
+    Run& run = runs[k];
     run.done.wait(false, std::memory_order_acquire);
     const int base = table.rowCount();
-    if (run.part) table.appendPart(*run.part);
+    if (run.failure || k == 0) {
+      placeAll();
+      if (run.part) table.appendPart(*run.part);
+    } else {
+      if (!table.fitsPart(*run.part)) placeAll();
+      run.place = table.reservePart(*run.part);
+      reserved = k + 1;
+      tell();
+    }
     for (const ProfileField& field : run.profiles) {
       if (!onProfileField) break;
       try {
-        onProfileField(std::string(field.text));
+        text.assign(field.text);
+        onProfileField(text);
       } catch (...) {
+        placeAll();
         table.setRowCount(base + field.rows);
         throw;
       }
     }
     if (run.failure) std::rethrow_exception(run.failure);
   }
+  placeAll();
 }
 
 // The records of the table's file bytes, into the table: the header is looked for

@@ -137,7 +137,7 @@ void ProviderTable::setRowCount(int count) {
     marked_.erase(std::lower_bound(marked_.begin(), marked_.end(), count), marked_.end());
     if (outOfPlace_ >= count) outOfPlace_ = -1;
   } else {
-    rows_.resize(n);
+    rows_.resize(n, Row{});
   }
   folded_.valid = false;
   if (grows) recheckOrder();
@@ -325,6 +325,7 @@ void ProviderTable::assign(std::vector<ProviderRow> rows) {
 
 void ProviderTable::startFilling(FileBuffer bytes, std::size_t size) {
   clearStorage();
+  partsLastName_ = {};
   file_ = std::move(bytes);
   fileSize_ = file_ ? size : 0;
   rows_.reserve(fileSize_ / kShortestRecord + 1);
@@ -429,7 +430,11 @@ void ProviderTable::Part::appendFileRow(std::size_t offset, const std::array<std
 }
 
 void ProviderTable::Part::push(const Row& row, std::string_view name, bool marked) {
-  if (inOrder_ && !rows_.empty() && compareNames(lastName_, name) > 0) inOrder_ = false;
+  if (rows_.empty()) {
+    firstName_ = name;
+  } else if (inOrder_ && compareNames(lastName_, name) > 0) {
+    inOrder_ = false;
+  }
   lastName_ = name;
   rows_.push_back(row);
   if (marked) marked_.push_back(rowCount() - 1);
@@ -456,9 +461,43 @@ void ProviderTable::appendPart(Part& part) {
     inOrder_ = false;
   }
   inOrder_ = inOrder_ && part.inOrder_;
+  if (!part.rows_.empty()) partsLastName_ = part.lastName_;
   for (const int m : part.marked_) marked_.push_back(base + m);
   // Given back at once: a part's rows are large.
   part = Part(*this);
+}
+
+bool ProviderTable::fitsPart(const Part& part) const { return rows_.size() + part.rows_.size() <= rows_.capacity(); }
+
+ProviderTable::Place ProviderTable::reservePart(Part& part) {
+  forgetPositioned();
+  const std::size_t base = rows_.size();
+  Place place;
+  place.looseBase_ = static_cast<std::uint32_t>(loose_.size());
+  loose_.insert(loose_.end(), part.loose_.begin(), part.loose_.end());
+  if (!part.rows_.empty()) {
+    if (inOrder_ && base > 0 && compareNames(partsLastName_, part.firstName_) > 0) inOrder_ = false;
+    partsLastName_ = part.lastName_;
+  }
+  inOrder_ = inOrder_ && part.inOrder_;
+  for (const int m : part.marked_) marked_.push_back(static_cast<int>(base) + m);
+  // Unset, for placePart to write.
+  rows_.resize(base + part.rows_.size());
+  place.at_ = rows_.data() + base;
+  return place;
+}
+
+void ProviderTable::placePart(Part& part, const Place& place) {
+  if (part.loose_.empty()) {
+    std::copy(part.rows_.begin(), part.rows_.end(), place.at_);
+  } else {
+    Row* at = place.at_;
+    for (Row row : part.rows_) {
+      if (row.kind() == kLooseRow) row.low += place.looseBase_;
+      *at++ = row;
+    }
+  }
+  part = Part(*part.table_);
 }
 
 void ProviderTable::followMark() {

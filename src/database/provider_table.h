@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "database/file_buffer.h"
@@ -170,6 +171,17 @@ class ProviderTable {
   class Part;
   Part startPart(std::size_t bytes) const;
   void appendPart(Part& part);
+  // The same, with the rows copied on other threads: `reservePart` (this thread, in
+  // the order of the parts) takes a part's marks, loose rows and name order into the
+  // table and makes room for its rows at the end, unset; `placePart` (any one thread)
+  // then writes them there and empties the part. Until every part reserved is placed,
+  // the table may only be reserved into. Making room moves the rows when they do not
+  // fit in the room the table has (`fitsPart`), which only a table whose reserved
+  // parts are all placed may do.
+  class Place;
+  bool fitsPart(const Part& part) const;
+  Place reservePart(Part& part);
+  static void placePart(Part& part, const Place& place);
 
   // The bytes that the database file's writer writes for row r (its seven lines and
   // the empty line) when they stand exactly so, unchanged, in the file's bytes; else
@@ -298,7 +310,28 @@ class ProviderTable {
   // A loose row of the texts given, stored in the arena.
   Row storedRow(const ProviderRow& row);
 
-  std::vector<Row> rows_;
+  // Growing the rows without a value leaves the new ones unset, so that the reader
+  // makes room for rows that other threads write in place without clearing it first;
+  // every other way of adding a row gives it its value.
+  template <class T>
+  struct RowAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = RowAllocator<U>;
+    };
+    RowAllocator() = default;
+    template <class U>
+    RowAllocator(const RowAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor)
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Rows = std::vector<Row, RowAllocator<Row>>;
+
+  Rows rows_;
   std::vector<int> marked_;
   std::vector<Loose> loose_;
   std::vector<std::uint32_t> spareLoose_;
@@ -323,6 +356,8 @@ class ProviderTable {
   // The one row that may stand out of name order in an otherwise ordered table (the
   // row just inserted and not yet named), or -1.
   int outOfPlace_ = -1;
+  // The name of the last row of the parts appended or reserved so far.
+  std::string_view partsLastName_;
 };
 
 class ProviderTable::Part {
@@ -338,11 +373,20 @@ class ProviderTable::Part {
   void push(const Row& row, std::string_view name, bool marked);
 
   const ProviderTable* table_;
-  std::vector<Row> rows_;
+  Rows rows_;
   std::vector<Loose> loose_;
   std::vector<int> marked_;  // in the part's own row numbers
   bool inOrder_ = true;
+  std::string_view firstName_;
   std::string_view lastName_;
+};
+
+// Where a part reserved goes: its first row, and the number its loose rows start at.
+class ProviderTable::Place {
+ private:
+  friend class ProviderTable;
+  Row* at_ = nullptr;
+  std::uint32_t looseBase_ = 0;
 };
 
 inline std::string_view ProviderTable::fileField(const Row& row, int f) const {

@@ -171,7 +171,7 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
   const bool large = (n - places.front()) * sizeof(Row) > kCachedMove;
   const unsigned parts = large ? std::clamp(std::thread::hardware_concurrency(), 1u, kMoveParts) : 1;
   InPlaceMerge<Row> merge(n, places, added, parts, large);
-  rows_.resize(n + k);
+  rows_.resize(n + k, Row{});
   merge.run(rows_.data());
   // An old marked row moves up by the new rows placed at or before it.
   std::vector<int> marks;

@@ -276,12 +276,15 @@ std::vector<std::pair<const char*, std::string>> filesOfEveryKind() {
   std::string mixed = crlf({"junk", "", "[AOL-DATEN]"});
   std::string unordered = crlf({"[AOL-DATEN]"});
   std::string laterHalfFirst = crlf({"[AOL-DATEN]"});
+  // Far more rows than the bytes hold records as the program writes them.
+  std::string emptyRows = crlf({"[AOL-DATEN]"});
   for (int i = 0; i < 40; ++i) {
     const std::string n = std::to_string(100 + i);
     written +=
         providerRecord("Name" + n, "K" + n, i % 7 == 0 ? "CO NE " : "GE", "D", "Info", "", i % 3 ? "" : "STANDARD ");
     unordered += providerRecord((i % 5 == 0 ? "zz" : "a") + n, "K");
     laterHalfFirst += providerRecord((i <= 20 ? "b" : "a") + n, "K");
+    emptyRows += providerRecord("Name" + n, "K", i % 4 ? "" : "NE ") + std::string(static_cast<std::size_t>(i), '\n');
     switch (i % 6) {
       case 0:  // written with LF alone
         mixed += "N:Lf" + n + "\nA:K\nB:NE\nS:D\nI:\nG:\nP:AUTO \n\n";
@@ -308,6 +311,7 @@ std::vector<std::pair<const char*, std::string>> filesOfEveryKind() {
           {"mixed_without_last_line_end", mixed + "N:last"},
           {"out_of_name_order", unordered},
           {"each_half_in_order_but_not_the_whole", laterHalfFirst},
+          {"mostly_empty_rows", emptyRows},
           {"no_header", written.substr(std::string("[AOL-DATEN]\r\n").size())},
           {"header_only", crlf({"[AOL-DATEN]"})},
           {"header_without_line_end", "x\n[AOL-DATEN]"}};
