@@ -3,23 +3,20 @@
 #include <cctype>
 
 #include "install/install_texts.h"
-#include "platform/ansi.h"
 #include "platform/dos.h"
 
 namespace navilot::install {
 namespace {
 
 bool cannotMakeDirectory(InstallObserver& observer) {
-  observer.ask({dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kCannotMakeDirectory), {Reply::Cancel}});
+  observer.ask({dos::Sound::Asterisk, BoxKind::Error, texts::kCannotMakeDirectory, {Reply::Cancel}});
   return false;
 }
 
 // One level: an existing directory is used only when the user says so.
 bool enterOneLevel(const std::string& name, InstallObserver& observer) {
-  if (!dos::makeDirectory(name) && !observer.ask({dos::Sound::Exclamation,
-                                                  BoxKind::Error,
-                                                  ansi::fromUtf8(texts::kDirectoryExists),
-                                                  {Reply::Ok, Reply::Cancel}})) {
+  if (!dos::makeDirectory(name) &&
+      !observer.ask({dos::Sound::Exclamation, BoxKind::Error, texts::kDirectoryExists, {Reply::Ok, Reply::Cancel}})) {
     return false;
   }
   return dos::changeDirectory(name) || cannotMakeDirectory(observer);
@@ -44,7 +41,7 @@ bool enterLevels(const std::string& rest, InstallObserver& observer) {
 
 bool BuildPath(const std::string& target, InstallObserver& observer) {
   if (target.size() < 2 || target[1] != ':') {
-    observer.ask({dos::Sound::Hand, BoxKind::Error, ansi::fromUtf8(texts::kNoTargetDrive), {Reply::Cancel}});
+    observer.ask({dos::Sound::Hand, BoxKind::Error, texts::kNoTargetDrive, {Reply::Cancel}});
     return false;
   }
   // Every way out goes back to where the installer was, so the follow-on setup is

@@ -5,7 +5,6 @@
 
 #include "install/install_texts.h"
 #include "install/setup_script.h"
-#include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/lzexpand.h"
@@ -28,8 +27,7 @@ bool enoughSpace(const std::string& target, std::int64_t required, InstallObserv
   const std::int64_t free = dos::diskFree(static_cast<unsigned char>(letter) - 64);
   // A drive that does not exist reports -1, which no [SIZE] may pass.
   if (free >= 0 && free >= required) return true;
-  observer.ask(
-      {dos::Sound::Exclamation, BoxKind::Error, ansi::fromUtf8(texts::kTooLittleSpace.with({letter})), {Reply::Abort}});
+  observer.ask({dos::Sound::Exclamation, BoxKind::Error, texts::kTooLittleSpace.with({letter}), {Reply::Abort}});
   return false;
 }
 
@@ -140,9 +138,9 @@ bool CopyProgram(std::string sourceDir, std::string targetDir, InstallObserver& 
   observer.endProgress(true);
 
   if (copyError < 0) {
-    observer.ask({dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCopyFailed), {Reply::Ok}});
+    observer.ask({dos::Sound::Asterisk, BoxKind::Information, texts::kCopyFailed, {Reply::Ok}});
   } else {
-    observer.ask({dos::Sound::Default, BoxKind::Information, ansi::fromUtf8(texts::kCopied), {Reply::Ok}});
+    observer.ask({dos::Sound::Default, BoxKind::Information, texts::kCopied, {Reply::Ok}});
     done = 1;
   }
   return true;

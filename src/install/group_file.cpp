@@ -2,7 +2,6 @@
 
 #include "install/install_texts.h"
 #include "install/setup_script.h"
-#include "platform/ansi.h"
 #include "platform/dos.h"
 
 namespace navilot::install {
@@ -38,14 +37,13 @@ struct Closing {
 bool MakeTheGroupFile(std::string& group, const std::string& target, const std::string& defaultGroup,
                       dde::Conversation& client, InstallObserver& observer) {
   if (group.empty()) {
-    observer.ask(
-        {dos::Sound::Asterisk, BoxKind::Error, ansi::fromUtf8(texts::kEmptyGroupName.with(defaultGroup)), {Reply::Ok}});
+    observer.ask({dos::Sound::Asterisk, BoxKind::Error, texts::kEmptyGroupName.with(defaultGroup), {Reply::Ok}});
     group = defaultGroup;
   }
   client.open();
   Closing closing{client};
   if (!client.execute(createGroup(group))) {
-    observer.ask({dos::Sound::Asterisk, BoxKind::Information, ansi::fromUtf8(texts::kCannotMakeGroup), {Reply::Ok}});
+    observer.ask({dos::Sound::Asterisk, BoxKind::Information, texts::kCannotMakeGroup, {Reply::Ok}});
     return false;
   }
   client.execute(showGroup(group));

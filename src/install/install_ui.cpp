@@ -23,25 +23,17 @@ messages::Button buttonOf(Reply reply) {
   return kAbort;
 }
 
-messages::Button say(dos::Sound sound, BoxKind kind, const QString& text, std::vector<messages::Button> buttons) {
+}  // namespace
+
+messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::vector<messages::Button> buttons) {
   dos::messageBeep(sound);
   messages::Box box;
   box.icon = kind == BoxKind::Error ? messages::Icon::Stop : messages::Icon::Information;
   box.caption = kind == BoxKind::Error ? QStringLiteral("Fehler") : QStringLiteral("Information");
-  box.text = text;
+  box.text = kit::uiText(text);
   box.defaultButton = buttons.front();
   box.buttons = std::move(buttons);
   return messages::show(box);
-}
-
-}  // namespace
-
-messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::vector<messages::Button> buttons) {
-  return say(sound, kind, kit::uiText(text), std::move(buttons));
-}
-
-messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons) {
-  return say(sound, kind, ansi::toQString(text), std::move(buttons));
 }
 
 bool WindowObserver::ask(const Notice& notice) {

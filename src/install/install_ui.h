@@ -21,8 +21,6 @@ inline constexpr messages::Button kAbort = messages::Button::Cancel;
 
 // Plays `sound`, then shows the box and returns the answer.
 messages::Button say(dos::Sound sound, BoxKind kind, const UiText& text, std::vector<messages::Button> buttons);
-// The same with a text in Windows-1252.
-messages::Button say(dos::Sound sound, BoxKind kind, const std::string& text, std::vector<messages::Button> buttons);
 
 // The installation steps' boxes through `say`, and the copy's progress in `progress`
 // when there is one.

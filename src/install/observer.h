@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/ui_text.h"
 
 namespace navilot::install {
 
@@ -21,7 +22,7 @@ enum class Reply { Ok, Cancel, Abort };
 struct Notice {
   dos::Sound sound;
   BoxKind kind;
-  std::string text;            // Windows-1252
+  UiText text;
   std::vector<Reply> buttons;  // the first is the default
 };
 

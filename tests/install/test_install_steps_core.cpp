@@ -28,7 +28,7 @@ using navilot::test::crlf;
 class RecordingObserver : public InstallObserver {
  public:
   bool ask(const Notice& notice) override {
-    events.push_back("ask " + ansi::toUtf8(notice.text));
+    events.push_back("ask " + ansi::toUtf8(ansi::fromUtf8(notice.text)));
     return true;
   }
   void resetProgress() override { events.push_back("reset"); }
