@@ -75,14 +75,9 @@ void exportFavourites(const ProviderTable& table, ProgramValues& values, LazyFor
 }
 
 void exportProvider(const ProviderTable& table, ProgramValues& values, LazyForm<TGotoDlgForm>& dialog, int row) {
-  // A provider without name or keyword would leave an empty speed-dial list behind,
-  // reported as a success; such rows are kept in the table, so say why instead.
-  if (row >= 0 && row < table.rowCount()) {
-    const bool noName = table.field(row, kName).empty();
-    if (noName || table.field(row, kKeywords).empty()) {
-      messages::information(noName ? kNoName : kNoKeyword);
-      return;
-    }
+  if (const auto refusal = providerExportRefusal(table, row)) {
+    messages::information(*refusal);
+    return;
   }
   messages::runOrShowError([&] {
     values.outcome = kit::kConfirmed;

@@ -2,6 +2,7 @@
 
 #include "database/keywords.h"
 #include "database/profile_field.h"
+#include "favourites/texts.h"
 #include "platform/code_page.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
@@ -22,6 +23,13 @@ std::vector<int> providerExportRows(const ProviderTable& table, int row) {
   if (row < 0 || row >= table.rowCount()) return {};
   if (table.field(row, kName).empty() || table.field(row, kKeywords).empty()) return {};
   return {row};
+}
+
+std::optional<UiText> providerExportRefusal(const ProviderTable& table, int row) {
+  if (row < 0 || row >= table.rowCount()) return std::nullopt;
+  if (table.field(row, kName).empty()) return kNoName;
+  if (table.field(row, kKeywords).empty()) return kNoKeyword;
+  return std::nullopt;
 }
 
 std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/provider_table.h"
+#include "platform/ui_text.h"
 
 namespace navilot {
 
@@ -26,6 +27,10 @@ std::vector<int> profileExportRows(const ProviderTable& table, const std::string
 // The rows of a provider's export: `row` when it is a row of the table with both a
 // name and keywords, else none.
 std::vector<int> providerExportRows(const ProviderTable& table, int row);
+// Why the provider in `row` cannot go into the speed-dial list: it has no name, or no
+// keyword (it would leave an empty list behind, reported as a success). Nothing for a
+// provider that can, and for no row.
+std::optional<UiText> providerExportRefusal(const ProviderTable& table, int row);
 
 // The file's lines, without line ends, each cut at 255 characters.
 std::vector<std::string> speedDialLines(const std::vector<SpeedDialPlace>& places);

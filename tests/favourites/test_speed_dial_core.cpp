@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "favourites/speed_dial.h"
+#include "favourites/texts.h"
 #include "platform/dos.h"
 #include "platform/text_file.h"
 #include "support/program_files.h"
@@ -32,6 +33,14 @@ ProviderTable tableOf(const std::vector<std::array<std::string, 3>>& rows) {
   ProviderTable table;
   table.assign(std::move(out));
   return table;
+}
+
+TEST(ProviderExportRefusal, SaysWhatTheProviderLacks) {
+  const ProviderTable table = tableOf({{"ZDF", "ZDF", ""}, {"", "ZDF", ""}, {"ZDF", "", ""}, {"", "", ""}});
+  const std::pair<int, std::optional<UiText>> cases[] = {
+      {0, std::nullopt}, {1, kNoName}, {2, kNoKeyword}, {3, kNoName}, {-1, std::nullopt}, {4, std::nullopt},
+  };
+  for (const auto& [row, refusal] : cases) EXPECT_EQ(providerExportRefusal(table, row), refusal) << row;
 }
 
 TEST(SpeedDialLines, SectionThenNumberedPlaces) {
