@@ -4,7 +4,7 @@
 // stand in the `texts.h` of their folder, with at most one value put in where the literal
 // says "%1" (a name, a folder, a number), for instance
 //   inline constexpr UiText kCannotWrite = "Kann nicht nach %1 schreiben";
-//   kCannotWrite.with(path)
+//   kCannotWrite.with(ansi::fromUtf8(path))
 // The value is Windows-1252 bytes, as every text of the program's data. Core code turns
 // a UiText into Windows-1252 bytes with `ansi::fromUtf8`, the windows into a QString
 // with `kit::uiText`; the message boxes and the widget kit take it as it is. A rule that
