@@ -1,6 +1,7 @@
 // The search in the real main window on the offscreen platform, at the shipped size,
 // 10,000, 100,000 and 1,000,000 providers (with --scale 10,000,000 too): `FormActivate` from the keystroke or the new
-// selection until the result list has been drawn, window messages processed as in use;
+// selection until the result list has been drawn, window messages processed as in use,
+// and the first "Name" search after the start and after an import in a fresh program;
 // the import as its dialog runs it, from its OK button to the closing box and on to the
 // result list drawn after the search that follows; and the start of the program to its
 // first drawn result list against the start of an empty Qt window and of one that draws
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "bench/bench_common.h"
 #include "bench/gui_fixture.h"
@@ -43,6 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 int boxesShown = 0;
 Clock::time_point lastBoxShown;
+// Called when a message box is shown, where a benchmark wants to know it.
+std::function<void()> onBoxShown;
 
 // The program started on a table of one size; one at a time, as a 1M table is large.
 class GuiTable {
@@ -208,6 +212,52 @@ void formActivateBenchmark(benchmark::State& state, const TableSize& size, const
   if (boxesShown != boxesBefore) state.SkipWithError("a message box was shown");
 }
 
+// The first "Name" search after the start and the first after an import, each of which
+// meets the names not yet folded for the scan (the walk folds them on its way): a fresh
+// start on the table (untimed), "Name" chosen and "zeit" put into the empty search field
+// at once, as a paste does (one search), timed to the drawn list; then the import of 1k
+// providers through its dialog, and the search that follows it, from the closing box
+// to the drawn list (untimed: the import's own figure holds it). `longest_gap_ms` and
+// `longest_gap_max_ms`, as for the other searches: the longest time without processing
+// messages in either search. One run per repetition.
+void firstSearchBenchmark(benchmark::State& state, const TableSize& size) {
+  const std::string importFile = syntheticImportFile(1000);
+  for (auto _ : state) {
+    TAOLForm& m = GuiTable::freshWithImport(size, importFile);
+    m.ComboBox1->setCurrentIndex(kCritName);
+    QApplication::processEvents();
+    PaintCounter listPaints(*m.ListBox1->viewport());
+    GapMeter gaps;
+    gaps.start();
+    const auto begin = Clock::now();
+    m.Edit1->setText(QStringLiteral("zeit"));
+    const bool drawn = processUntilDrawn(listPaints, listPaints.paints());
+    const auto end = Clock::now();
+    gaps.stop();
+    const double firstGap = gaps.longestMs();
+    state.counters["matches"] = static_cast<double>(m.rowList().size());
+
+    TNeueAnbForm& dialog = *m.forms().NeueAnbForm;
+    QTimer::singleShot(0, &dialog, [&] { QTest::mouseClick(dialog.OKButton, Qt::LeftButton); });
+    // The search begins once the closing box is answered.
+    onBoxShown = [&gaps] { gaps.start(); };
+    const int boxesBefore = boxesShown;
+    m.NeueAnbButtonClick();
+    const bool drawnAfterImport = processUntilDrawn(listPaints, listPaints.paints());
+    gaps.stop();
+    onBoxShown = nullptr;
+    if (!drawn || !drawnAfterImport || boxesShown != boxesBefore + 1) {
+      state.SkipWithError("the searches did not end with a drawn list, or the import without its closing box");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    // One run per repetition: its longest gap is the longest of all its runs too.
+    state.counters["longest_gap_ms"] = std::max(firstGap, gaps.longestMs());
+    state.counters["longest_gap_max_ms"] = state.counters["longest_gap_ms"];
+  }
+  GuiTable::release();
+}
+
 // The import as the user runs it: the import command opens its dialog, OK is clicked,
 // the dialog reads the file with its status line drawn as it goes and shows its closing
 // box; the main window then searches again. Timed from the click on OK to the closing
@@ -297,6 +347,12 @@ void registerAll(bool scale) {
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     }
+    // Each run a fresh start of the program.
+    benchmark::RegisterBenchmark(("FormActivate/Name_zeit_first/" + std::string(size.label)).c_str(),
+                                 firstSearchBenchmark, size)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
   }
   struct ImportCase {
     TableSize size;
@@ -330,6 +386,7 @@ int main(int argc, char** argv) {
   navilot::messages::setAnswerHook([](const navilot::messages::Box& box) {
     ++navilot::bench::boxesShown;
     navilot::bench::lastBoxShown = navilot::bench::Clock::now();
+    if (navilot::bench::onBoxShown) navilot::bench::onBoxShown();
     return box.defaultButton;
   });
   // --scale, an option of this program's own, is taken out before the benchmark library

@@ -155,7 +155,8 @@ for rows in 10000 100000 1000000 10000000; do
   db=$("$bench/make_table" "$rows" --cached)
   reps=$((rows >= 10000000 ? 3 : 5))
   # Every criterion's search in the real window: the median time, and the longest time
-  # the window went without processing its messages (the median run's, and the longest).
+  # the window went without processing its messages (the median run's, and the longest),
+  # the first "Name" search after the start and the one after an import included.
   "$bench/bench_gui" --scale --benchmark_filter="^FormActivate/[^/]*/$label/" --benchmark_repetitions="$reps" \
     --benchmark_format=csv 2> >(grep -v propagateSizeHints >&2) > "$data/scale_gui_$label.csv"
   awk -F, -v label="$label" '
@@ -163,7 +164,7 @@ for rows in 10000 100000 1000000 10000000; do
     !col["name"] { next }
     { n = $1; gsub(/"/, "", n) }
     n ~ /_median$/ { split(n, p, "/"); printf "scale_%s_%s_ms %s\nscale_%s_%s_gap_ms %s\n", label, p[2], $col["real_time"], label, p[2], $col["longest_gap_ms"] }
-    n ~ /_median$/ && n ~ /Name_zeit/ { printf "scale_%s_matches %d\n", label, $col["matches"] }
+    n ~ /_median$/ && n ~ /Name_zeit\// { printf "scale_%s_matches %d\n", label, $col["matches"] }
     n !~ /_(mean|median|stddev|cv)$/ && $col["longest_gap_max_ms"] > most { most = $col["longest_gap_max_ms"] }
     END { printf "scale_%s_gap_max_ms %s\n", label, most }' "$data/scale_gui_$label.csv" >> "$results"
   record "scale_${label}_grep_ms" "$(LC_ALL=C median_of 5 grep -c -i zeit "$names")"
@@ -266,13 +267,13 @@ scale_table=$(awk '
   }
   END {
     ns = split("10k 100k 1M 10M", size, " ")
-    split("Name_zeit Kennwort_co Branche_Computer AZ_S Favoriten_STANDARD", crit, " ")
+    split("Name_zeit Name_zeit_first Kennwort_co Branche_Computer AZ_S Favoriten_STANDARD", crit, " ")
     add("Name_zeit_ms", "\"Name\" \"zeit\" typed, in the real window to the drawn list (ms)", 1)
     add("Kennwort_co_ms", "\"Kennwort\" \"co\" (ms)", 1)
     add("Branche_Computer_ms", "\"Branche\" \"Computer\" (ms)", 1)
     add("AZ_S_ms", "\"A - Z\" \"S..\" (ms)", 1)
     add("Favoriten_STANDARD_ms", "\"Priv. Favoriten\" \"STANDARD\" (ms)", 1)
-    add("gap_ms", "longest time without processing messages, any of these searches (ms)", 0)
+    add("gap_ms", "longest time without processing messages, any of these searches and the first \"Name\" search after the start and after an import (ms)", 0)
     add("gap_max_ms", "the same, the longest of all their runs (ms)", 0)
     add("x11_key_ms", "\"Name\" keystroke to the last drawn line, end to end on X11 (ms)", 1)
     add("grep_ms", "anchor: `LC_ALL=C grep -c -i zeit` on the names (ms)", 0)

@@ -100,7 +100,7 @@ void ProviderTable::clearStorage() {
   fileSize_ = 0;
   arena_.clear();
   numberTexts_.clear();
-  folded_ = FoldedNames{};
+  folded_.clear();
   marked_.clear();
   inOrder_ = true;
   outOfPlace_ = -1;
@@ -131,6 +131,7 @@ void ProviderTable::setRowCount(int count) {
   count = std::max(count, 1);
   auto n = static_cast<std::size_t>(count);
   bool grows = n > rows_.size();
+  forgetFoldedFrom(std::min(n, rows_.size()));
   if (n < rows_.size()) {
     for (std::size_t r = n; r < rows_.size(); ++r) release(rows_[r]);
     rows_.resize(n);
@@ -139,7 +140,6 @@ void ProviderTable::setRowCount(int count) {
   } else {
     rows_.resize(n, Row{});
   }
-  folded_.valid = false;
   if (grows) recheckOrder();
 }
 
@@ -269,7 +269,7 @@ void ProviderTable::insertRow(int p) {
   p = std::clamp(p, 0, rowCount());
   rows_.insert(rows_.begin() + p, Row{});
   shiftMarks(p, 1);
-  folded_.valid = false;
+  forgetFoldedFrom(static_cast<std::size_t>(p));
   if (!inOrder_) return;
   if (outOfPlace_ >= 0) {
     inOrder_ = false;
@@ -281,7 +281,7 @@ void ProviderTable::insertRow(int p) {
 void ProviderTable::removeRow(int p) {
   forgetPositioned();
   if (p < 0 || p >= rowCount()) return;
-  folded_.valid = false;
+  forgetFoldedFrom(static_cast<std::size_t>(p));
   if (rowCount() == 1) {
     release(rows_[0]);
     marked_.clear();
@@ -544,7 +544,7 @@ void ProviderTable::shiftMarks(int from, int by) {
 
 void ProviderTable::finishFilling() {
   if (rows_.empty()) rows_.push_back(Row{});
-  folded_.valid = false;
+  folded_.clear();
 }
 
 std::string_view ProviderTable::writtenRun(int r, int& end) const {

@@ -17,9 +17,11 @@
 // - The marked rows (`markedRows`) are, in row order, exactly the rows whose categories
 //   field holds the import's mark letters; every insert, removal and change of a
 //   categories field keeps them so.
-// - The folded names, while valid, are every name folded by UpCaseUmlaut, run together
-//   in row order; a name changed to another length, an insert or a removal makes them
-//   invalid, and they are made anew when next needed.
+// - The folded names stand in blocks of 65,536 rows; a block that is folded holds every
+//   name of its rows folded by UpCaseUmlaut, run together in row order. A name changed
+//   to another length forgets its block, an insert or a removal at row p (and a change
+//   of the row count) forgets the blocks from p's on; the name scan folds a block when
+//   it first reads it, so that a search meets a fold of one block at a time.
 // - The order flags: while `inOrder_` holds, the rows stand in name order but for at
 //   most the one row `outOfPlace_` (inserted and not yet named), and the name-order
 //   position may search by halves.
@@ -119,8 +121,12 @@ class ProviderTable {
 
   // The first row in [from, to) whose name, folded by UpCaseUmlaut, contains
   // `foldedNeedle`, or `to`; an empty needle is contained in no name. It scans a folded
-  // copy of all names, made when first needed after the names changed.
+  // copy of the names, made block by block of 65,536 rows when the scan first gets to
+  // a block after its names changed: a scan of a few thousand rows folds at most one.
   int nextNameContaining(int from, int to, std::string_view foldedNeedle) const;
+  // The rows whose names stand folded for the scan, so that a test can find a fold
+  // partly done.
+  int foldedNameRows() const;
 
   // The first row whose name compares greater than or equal to `name`, or the row count
   // when every name compares less.
@@ -280,18 +286,22 @@ class ProviderTable {
     std::size_t used_ = kChunk;
   };
 
-  // The names folded by UpCaseUmlaut and run together in row order; row r's name
-  // starts at base[r >> kBlockShift] + start[r].
-  struct FoldedNames {
-    static constexpr int kBlockShift = 16;
-    bool valid = false;
+  // The names of one block of rows folded by UpCaseUmlaut and run together in row
+  // order; the block's row i has its name at [start[i], start[i + 1]). Not folded while
+  // `start` is empty.
+  static constexpr int kFoldShift = 16;
+  static constexpr std::size_t kFoldRows = std::size_t{1} << kFoldShift;
+  struct FoldedBlock {
     std::string bytes;
     std::vector<std::uint32_t> start;
-    std::vector<std::size_t> base;
-    std::size_t at(std::size_t r) const { return base[r >> kBlockShift] + start[r]; }
   };
-  const FoldedNames& foldedNames() const;
+  // Block b, folded now if it was not.
+  const FoldedBlock& foldedBlock(std::size_t b) const;
   void nameChanged(int row);
+  // Forgets the folded blocks from the one that holds `row` on.
+  void forgetFoldedFrom(std::size_t row) {
+    if (folded_.size() > row >> kFoldShift) folded_.resize(row >> kFoldShift);
+  }
 
   // Asked of every row read, so a plain loop over the few letters of the field rather
   // than a search call.
@@ -340,7 +350,8 @@ class ProviderTable {
   mutable Arena arena_;
   // The texts of result positions read so far, by position, made in the arena.
   mutable std::vector<const char*> numberTexts_;
-  mutable FoldedNames folded_;
+  // The folded names, block by block; blocks beyond its end are not folded.
+  mutable std::vector<FoldedBlock> folded_;
   // The rows given a result position since the last clearing of all, while
   // `positionsKnown_`: no row has moved and no other change has set a position since.
   std::vector<int> positioned_;

@@ -188,7 +188,7 @@ void ProviderTable::insertInNameOrder(std::vector<ProviderRow> rows) {
   }
   markNewUpTo(static_cast<int>(n));
   marked_ = std::move(marks);
-  folded_.valid = false;
+  folded_.clear();
   // Rows put where the ordered walk would put them keep an ordered table in order.
   if (!wasInOrder) recheckOrder();
 }

@@ -2,6 +2,7 @@
 // rows, and the scan that looks for a text in it sixteen bytes at once (thirty-two where
 // the processor has AVX2).
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -86,41 +87,48 @@ const char* findNeedle(const char* at, const char* end, std::string_view needle)
 // ---------------------------------------------------------------- folded names
 
 void ProviderTable::nameChanged(int row) {
-  if (!folded_.valid) return;
+  const auto r = static_cast<std::size_t>(row);
+  if (r >> kFoldShift >= folded_.size()) return;
+  FoldedBlock& block = folded_[r >> kFoldShift];
+  if (block.start.empty()) return;
   const std::string_view name = field(row, kName);
-  const std::size_t at = folded_.at(static_cast<std::size_t>(row));
-  if (folded_.at(static_cast<std::size_t>(row) + 1) - at != name.size()) {
-    folded_.valid = false;  // made anew when next needed
+  const std::size_t i = r & (kFoldRows - 1);
+  const std::size_t at = block.start[i];
+  if (block.start[i + 1] - at != name.size()) {
+    block = FoldedBlock{};  // folded anew when next read
     return;
   }
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    folded_.bytes[at + i] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(name[i])]);
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    block.bytes[at + k] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(name[k])]);
   }
 }
 
-const ProviderTable::FoldedNames& ProviderTable::foldedNames() const {
-  if (folded_.valid) return folded_;
-  const std::size_t n = rows_.size();
+const ProviderTable::FoldedBlock& ProviderTable::foldedBlock(std::size_t b) const {
+  FoldedBlock& block = folded_[b];
+  if (!block.start.empty()) return block;
+  const std::size_t first = b << kFoldShift;
+  const std::size_t last = std::min(rows_.size(), first + kFoldRows);
   std::size_t total = 0;
-  for (int r = 0; r < rowCount(); ++r) total += field(r, kName).size();
-  FoldedNames names;
+  for (std::size_t r = first; r < last; ++r) total += field(static_cast<int>(r), kName).size();
   // Sized once: the copy of a large table's names is not to take more than it holds.
-  names.bytes.resize(total);
-  names.start.resize(n + 1);
-  names.base.resize(((n + 1) >> FoldedNames::kBlockShift) + 1);
-  char* out = names.bytes.data();
-  std::size_t pos = 0;
-  for (std::size_t r = 0; r <= n; ++r) {
-    if ((r & ((std::size_t{1} << FoldedNames::kBlockShift) - 1)) == 0) names.base[r >> FoldedNames::kBlockShift] = pos;
-    names.start[r] = static_cast<std::uint32_t>(pos - names.base[r >> FoldedNames::kBlockShift]);
-    if (r == n) break;
-    for (char c : field(static_cast<int>(r), kName)) {
+  block.bytes.resize(total);
+  block.start.resize(last - first + 1);
+  char* out = block.bytes.data();
+  std::uint32_t pos = 0;
+  for (std::size_t r = first; r < last; ++r) {
+    prefetchAhead(static_cast<int>(r), kName);
+    block.start[r - first] = pos;
+    for (char c : field(static_cast<int>(r), kName))
       out[pos++] = static_cast<char>(kFold.umlaut[static_cast<unsigned char>(c)]);
-    }
   }
-  names.valid = true;
-  folded_ = std::move(names);
-  return folded_;
+  block.start[last - first] = pos;
+  return block;
+}
+
+int ProviderTable::foldedNameRows() const {
+  std::size_t rows = 0;
+  for (const FoldedBlock& block : folded_) rows += block.start.empty() ? 0 : block.start.size() - 1;
+  return static_cast<int>(rows);
 }
 
 bool setWideNameScan(bool wide) {
@@ -131,19 +139,28 @@ bool setWideNameScan(bool wide) {
 
 int ProviderTable::nextNameContaining(int from, int to, std::string_view needle) const {
   if (needle.empty() || from >= to) return to;
-  const FoldedNames& names = foldedNames();
-  const char* bytes = names.bytes.data();
-  auto r = static_cast<std::size_t>(from);
-  std::size_t pos = names.at(r);
-  const std::size_t end = names.at(static_cast<std::size_t>(to));
-  while (pos + needle.size() <= end) {
-    const char* hit = needle.size() == 1 ? static_cast<const char*>(std::memchr(bytes + pos, needle[0], end - pos))
-                                         : findNeedle(bytes + pos, bytes + end, needle);
-    if (hit == nullptr) break;
-    const auto at = static_cast<std::size_t>(hit - bytes);
-    while (names.at(r + 1) <= at) ++r;  // the row whose name holds the hit's first byte
-    if (at + needle.size() <= names.at(r + 1)) return static_cast<int>(r);
-    pos = at + 1;  // the hit ran on into the next names
+  // Every block is there before the scan takes one, so that none moves while it reads.
+  const std::size_t blocks = (rows_.size() + kFoldRows - 1) >> kFoldShift;
+  if (folded_.size() < blocks) folded_.resize(blocks);
+  // A block at a time: a name lies within one block, and so does every hit that counts.
+  for (auto first = static_cast<std::size_t>(from); first < static_cast<std::size_t>(to);) {
+    const std::size_t base = first & ~(kFoldRows - 1);
+    const std::size_t last = std::min(static_cast<std::size_t>(to), base + kFoldRows);
+    const FoldedBlock& block = foldedBlock(base >> kFoldShift);
+    const char* bytes = block.bytes.data();
+    std::size_t i = first - base;
+    std::size_t pos = block.start[i];
+    const std::size_t end = block.start[last - base];
+    while (pos + needle.size() <= end) {
+      const char* hit = needle.size() == 1 ? static_cast<const char*>(std::memchr(bytes + pos, needle[0], end - pos))
+                                           : findNeedle(bytes + pos, bytes + end, needle);
+      if (hit == nullptr) break;
+      const auto at = static_cast<std::size_t>(hit - bytes);
+      while (block.start[i + 1] <= at) ++i;  // the row whose name holds the hit's first byte
+      if (at + needle.size() <= block.start[i + 1]) return static_cast<int>(base + i);
+      pos = at + 1;  // the hit ran on into the next names
+    }
+    first = last;
   }
   return to;
 }

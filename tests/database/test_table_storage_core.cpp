@@ -386,6 +386,80 @@ TEST(ProviderTableStorage, NameScanFindsLongNeedlesAnywhereInLongNames) {
   }
 }
 
+// The scan folds the names block by block of 65,536 rows as it first reads them, and a
+// change forgets only the blocks whose rows it touches: every scan after a change, over
+// blocks folded before it or not, finds what a look at the names themselves finds.
+TEST(ProviderTableStorage, NameScanFoldsBlockByBlockAndAChangeForgetsOnlyTheBlocksItTouches) {
+  constexpr int kBlock = 65536;
+  ProviderTable table;
+  constexpr int kRows = 2 * kBlock + 300;
+  table.setRowCount(kRows);
+  for (int r = 0; r < table.rowCount(); ++r) table.setField(r, kName, "Name " + std::to_string(r));
+  // Every row in [from, to) whose name holds `needle`, found by the scan and by a look at
+  // the names.
+  auto scanned = [&](int from, int to, const std::string& needle) {
+    std::vector<int> rows;
+    for (int r = table.nextNameContaining(from, to, needle); r < to; r = table.nextNameContaining(r + 1, to, needle))
+      rows.push_back(r);
+    return rows;
+  };
+  auto looked = [&](int from, int to, const std::string& needle) {
+    std::vector<int> rows;
+    for (int r = from; r < to; ++r) {
+      if (UpCaseUmlaut(table.field(r, kName)).find(needle) != std::string::npos) rows.push_back(r);
+    }
+    return rows;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int foldedAfterChange;
+    int scanFrom, scanTo;  // the first scan after the change, which folds these rows' blocks
+    int foldedAfterScan;
+  };
+  const Step steps[] = {
+      {"nothing yet", [] {}, 0, 0, 10, kBlock},
+      {"a name of another length in a folded block", [&] { table.setField(5, kName, test::cp("Zeitgeist Ä")); },
+       kRows - kBlock, kBlock - 5, kBlock + 5, kRows},
+      {"a name of the same length in a folded block", [&] { table.setField(kBlock + 1, kName, "Zeit 65537"); }, kRows,
+       kRows - 1, kRows, kRows},
+      {"a name in a block not folded",
+       [&] {
+         table.setField(2 * kBlock, kName, "Beta");  // forgets the last block
+         table.setField(2 * kBlock + 7, kName, "zeit");
+       },
+       2 * kBlock, 0, 1, 2 * kBlock},
+      {"an insert in the second block", [&] { table.insertRow(kBlock + 10); }, kBlock, kBlock + 10, kBlock + 11,
+       2 * kBlock},
+      {"a removal in the first block", [&] { table.removeRow(3); }, 0, 2 * kBlock, 2 * kBlock + 1, 300},
+      {"fewer rows", [&] { table.setRowCount(kBlock + 20); }, kBlock, 0, kBlock + 20, kBlock + 20},
+      {"more rows",
+       [&] {
+         table.setRowCount(kBlock + 40);
+         table.setField(kBlock + 30, kName, "Neue Zeit");
+       },
+       kBlock, 0, kBlock + 40, kBlock + 40},
+      {"the import's merge",
+       [&] {
+         table.insertInNameOrder({ProviderRow{"", "ZEIT 1"}});
+       },
+       0, kBlock, kBlock + 1, 41},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(table.foldedNameRows(), step.foldedAfterChange) << step.what;
+    scanned(step.scanFrom, step.scanTo, "NAME");
+    EXPECT_EQ(table.foldedNameRows(), step.foldedAfterScan) << step.what;
+    const int n = table.rowCount();
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{0, n}, {kBlock - 3, kBlock + 12}, {6, n - 1}}) {
+      for (const std::string& needle :
+           {std::string("ZEIT"), std::string("NAME 6553"), std::string("5"), UpCaseUmlaut(test::cp("t ä"))}) {
+        ASSERT_EQ(scanned(from, to, needle), looked(from, to, needle)) << step.what << " " << needle << " " << from;
+      }
+    }
+  }
+}
+
 // Texts read from the table stay valid while the table lives: the arena that holds
 // changed texts grows chunk by chunk and never moves one, and a row read from the file
 // keeps the file's bytes when it changes.

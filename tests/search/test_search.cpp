@@ -15,6 +15,7 @@
 #include "platform/ansi.h"
 #include "platform/code_page.h"
 #include "platform/messages_ui.h"
+#include "database/t_neue_anb_form.h"
 #include "search/navilot_app_ui.h"
 #include "search/result_model.h"
 #include "search/search_core.h"
@@ -413,6 +414,61 @@ TEST(SearchWhileRunning, KeystrokesRestartTheWalkForTheFinalText) {
   int listed = 0;
   for (int r = 0; r < w.table().rowCount(); ++r) listed += !w.table().field(r, kResultPos).empty();
   EXPECT_EQ(listed, static_cast<int>(expected.size()));
+}
+
+// A search by name folds the names a block of 65,536 rows at a time as it walks them. A
+// keystroke that starts the walk over while the fold is partly done, and the search
+// after an import, which changed the rows, list every provider whose name holds the text.
+TEST(SearchWhileRunning, ANameSearchOverAFoldPartlyDoneListsEveryMatchingName) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(2 * 65536 + 500));
+  dir.write("AOLNEU.TXT", crlf({"[ANBIETER+]", "N:Alpha 99 neu", "A:N", "", "N:Zeta 990", "A:N", ""}));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  const ProviderTable& table = w.table();
+  auto listed = [&] {
+    std::vector<std::string> names;
+    for (int r : w.rowList()) names.emplace_back(table.field(r, kName));
+    return names;
+  };
+  auto holding = [&](const std::string& text) {
+    std::vector<std::string> names;
+    for (int r = 0; r < table.rowCount(); ++r) {
+      if (UpCaseUmlaut(table.field(r, kName)).find(text) != std::string::npos)
+        names.emplace_back(table.field(r, kName));
+    }
+    return names;
+  };
+  w.ComboBox1->setCurrentIndex(kCritName);
+  w.setEventsEveryRow(true);
+  // The second key comes in the first pause after the walk has folded names.
+  std::optional<int> foldedAtKey;
+  QTimer keyTimer;
+  QObject::connect(&keyTimer, &QTimer::timeout, [&] {
+    if (table.foldedNameRows() == 0) return;
+    keyTimer.stop();
+    foldedAtKey = table.foldedNameRows();
+    QTest::keyClick(w.Edit1, '9');
+  });
+  keyTimer.start(0);
+  QTest::keyClick(w.Edit1, '9');
+  ASSERT_TRUE(foldedAtKey.has_value());
+  EXPECT_LT(*foldedAtKey, table.rowCount());
+  EXPECT_EQ(w.Edit1->text(), "99");
+  EXPECT_EQ(listed(), holding("99"));
+  EXPECT_EQ(table.foldedNameRows(), table.rowCount());
+
+  ui.onModal<TNeueAnbForm>([](TNeueAnbForm& f) {
+    f.OKButton->click();
+    if (f.isVisible()) f.CloseButton->click();
+  });
+  w.NeueAnbButtonClick();
+  EXPECT_EQ(ui.boxTexts(), std::vector<std::string>{"Einlesen der Datei AOLNEU.TXT beendet"});
+  EXPECT_EQ(table.rowCount(), 2 * 65536 + 502);
+  const std::vector<std::string> found = listed();
+  EXPECT_EQ(found, holding("99"));
+  EXPECT_NE(std::find(found.begin(), found.end(), "Zeta 990"), found.end());
 }
 
 TEST(SearchWhileRunning, NewCriterionDuringTheWalkShowsOnlyItsResults) {
