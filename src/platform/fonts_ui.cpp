@@ -3,9 +3,13 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QSemaphore>
 #include <QStringList>
+#include <QThreadPool>
+#include <algorithm>
 #include <condition_variable>
 #include <fontconfig/fontconfig.h>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <sched.h>
@@ -89,12 +93,43 @@ void doFontsAhead(FontsAhead& ahead) {
   findStandIns();
 }
 
+// Qt's raster engine hands a long run of blended spans (a translucent line across a
+// column header, say) in up to four parts to the threads of the global thread pool,
+// and made those threads on the window's first paint, where the window thread waited
+// for them to start; a process whose pool threads were made that late also took some
+// 4 ms longer to end. Made here, while the window thread builds the window, the paint
+// finds them waiting. Each task holds its thread until all are running, so that each
+// part has a thread of its own.
+constexpr int kDrawingThreads = 4;
+
+void startDrawingThreads() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int count = std::min(kDrawingThreads, pool->maxThreadCount());
+  struct Gate {
+    QSemaphore running;
+    QSemaphore open;
+  };
+  // Shared with the tasks, which may still be leaving the gate when this returns.
+  const auto gate = std::make_shared<Gate>();
+  for (int i = 0; i < count; ++i) {
+    pool->start([gate] {
+      gate->running.release();
+      gate->open.acquire();
+    });
+  }
+  gate->running.acquire(count);
+  gate->open.release(count);
+}
+
 void* readFontsAhead(void*) {
   FontsAhead& ahead = fontsAhead();
   doFontsAhead(ahead);
-  const std::lock_guard lock(ahead.mutex);
-  ahead.done = true;
-  ahead.changed.notify_all();
+  {
+    const std::lock_guard lock(ahead.mutex);
+    ahead.done = true;
+    ahead.changed.notify_all();
+  }
+  startDrawingThreads();
   return nullptr;
 }
 
@@ -149,6 +184,8 @@ int stretchForWidth(qreal width, qreal advance, int stretch) {
 void readFontConfigurationAhead() {
   FontsAhead& ahead = fontsAhead();
   if (ahead.running) return;
+  // The pool is made on this thread, whose objects live as long as the program.
+  QThreadPool::globalInstance();
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   // Linux starts a thread on the processor of the thread that starts it and leaves it

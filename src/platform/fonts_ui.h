@@ -16,6 +16,7 @@ int stretchForWidth(qreal width, qreal advance, int stretch);
 // Starts reading the desktop's font configuration on a helper thread, for a start that
 // has other work to do before its first text: the program's main calls it before it
 // makes the application object, and the program's first font waits for it.
+// The helper thread then makes the threads Qt draws with (see fonts_ui.cpp).
 void readFontConfigurationAhead();
 // Tells that thread that the application object is there: it goes on to list the
 // desktop's fonts for Qt, and to find the stand-ins for the application's font, while
