@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-#include "platform/ansi.h"
 #include "platform/io_error.h"
 #include "platform/modal_ui.h"
 #include "platform/printer_ui.h"
@@ -57,11 +56,11 @@ QMessageBox::ButtonRole role(Button b) {
   return QMessageBox::AcceptRole;
 }
 
-Box make(Icon icon, const UiText& caption, const QString& text, std::vector<Button> buttons) {
+Box make(Icon icon, const UiText& caption, const UiText& text, std::vector<Button> buttons) {
   Box box;
   box.icon = icon;
   box.caption = kit::uiText(caption);
-  box.text = text;
+  box.text = kit::uiText(text);
   box.defaultButton = buttons.front();
   box.buttons = std::move(buttons);
   return box;
@@ -152,35 +151,19 @@ Button show(const Box& box) {
   return box.buttons.back();
 }
 
-namespace {
+void information(const UiText& text) { show(make(Icon::Information, "Information", text, {Button::Ok})); }
 
-void information(const QString& text) { show(make(Icon::Information, "Information", text, {Button::Ok})); }
-
-bool confirmation(const QString& text) {
+bool confirmation(const UiText& text) {
   return show(make(Icon::Question, "Bestätigen", text, {Button::Yes, Button::No})) == Button::Yes;
 }
 
-void warning(const QString& text) { show(make(Icon::Warning, "Warnung", text, {Button::Ok})); }
+void warning(const UiText& text) { show(make(Icon::Warning, "Warnung", text, {Button::Ok})); }
 
-bool warningQuestion(const QString& text) {
+bool warningQuestion(const UiText& text) {
   return show(make(Icon::Warning, "Warnung", text, {Button::Yes, Button::No})) == Button::Yes;
 }
 
-void error(const QString& text) { show(make(Icon::Stop, "Fehler", text, {Button::Ok})); }
-
-}  // namespace
-
-void information(const UiText& text) { information(kit::uiText(text)); }
-bool confirmation(const UiText& text) { return confirmation(kit::uiText(text)); }
-void warning(const UiText& text) { warning(kit::uiText(text)); }
-bool warningQuestion(const UiText& text) { return warningQuestion(kit::uiText(text)); }
-void error(const UiText& text) { error(kit::uiText(text)); }
-
-void information(const std::string& text) { information(ansi::toQString(text)); }
-bool confirmation(const std::string& text) { return confirmation(ansi::toQString(text)); }
-void warning(const std::string& text) { warning(ansi::toQString(text)); }
-bool warningQuestion(const std::string& text) { return warningQuestion(ansi::toQString(text)); }
-void error(const std::string& text) { error(ansi::toQString(text)); }
+void error(const UiText& text) { show(make(Icon::Stop, "Fehler", text, {Button::Ok})); }
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's message boxes, with German captions and buttons, and the hourglass
-// cursor. Texts are Windows-1252 bytes as everywhere in the program.
+// cursor. Their texts are the program's own (`UiText`).
 
 #include <QString>
 #include <QStringList>
@@ -48,12 +48,6 @@ bool confirmation(const UiText& text);     // "Bestätigen", "&Ja"/"&Nein"; true
 void warning(const UiText& text);          // "Warnung", "&OK"
 bool warningQuestion(const UiText& text);  // "Warnung", "&Ja"/"&Nein"; true on Yes
 void error(const UiText& text);            // "Fehler", "&OK"
-// The same with a text in Windows-1252.
-void information(const std::string& text);
-bool confirmation(const std::string& text);
-void warning(const std::string& text);
-bool warningQuestion(const std::string& text);
-void error(const std::string& text);
 
 // Where an error becomes a box. Runs `command`; when it throws a file error
 // (`IoError`), a value that is no whole number (`ConversionError`) or a printer error

@@ -10,6 +10,17 @@
 namespace navilot {
 namespace {
 
+// A text of the program reaches a widget with its umlauts, and with the Windows-1252
+// bytes of its value as the characters they stand for (0x80 is the euro sign).
+TEST(UiTextForAWidget, KeepsTheLiteralAndDecodesTheValueAsWindows1252) {
+  const std::pair<UiText, const char*> cases[] = {
+      {UiText("Bitte wählen Sie"), "Bitte wählen Sie"},
+      {UiText("Kann nicht nach %1 schreiben").with("M\xFCller \x80"), "Kann nicht nach Müller € schreiben"},
+      {UiText("%1").with("\xC4"), "Ä"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(kit::uiText(text), QString::fromUtf8(shown)) << text;
+}
+
 // The two upper-case fields: the program's own turns every letter that has a capital in
 // the code page into it before the text is checked; the installer's target field folds
 // the checked text by UpCaseAnsi, which keeps ð and drops what the code page lacks.
