@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QPointer>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextBrowser>
@@ -87,15 +87,27 @@ void drawPictures(QTextDocument& page, qreal scale) {
 QImage picture(const QString& address, const QSize& size, qreal scale) {
   const QString file = pictureFile(address);
   if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return QImage(file);
-  QSvgRenderer svg(file);
-  if (!svg.isValid()) return {};
-  svg.setAspectRatioMode(Qt::KeepAspectRatio);
-  const QSize shown = size.isEmpty() ? svg.defaultSize() : size;
-  QImage image(shown * scale, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  svg.render(&painter);
-  painter.end();
+  // Drawn by Qt's SVG image plugin, loaded with the first picture: linked into the
+  // program, Qt's SVG library was loaded and relocated at every start. The plugin fills
+  // the size it is given; a picture of other proportions is drawn at the largest size of
+  // its own proportions and centred.
+  QImageReader reader(file, "svg");
+  const QSize own = reader.size();
+  const QSize shown = size.isEmpty() ? own : size;
+  const QSize target = shown * scale;
+  QSize fitted = own;
+  if (!fitted.isEmpty()) fitted.scale(target, Qt::KeepAspectRatio);
+  if (fitted.isEmpty()) return {};
+  reader.setScaledSize(fitted);
+  const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (drawn.isNull()) return {};
+  QImage image = drawn;
+  if (fitted != target) {
+    image = QImage(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage((target.width() - fitted.width()) / 2, (target.height() - fitted.height()) / 2, drawn);
+  }
   image.setDevicePixelRatio(scale);
   return image;
 }

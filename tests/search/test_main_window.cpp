@@ -674,6 +674,22 @@ TEST(HelpViewer, EveryPictureOfTheShippedHelpIsThereAtEveryScale) {
   EXPECT_GT(pictures, 0);
 }
 
+// A picture asked for at other proportions than its own keeps its own: drawn as large
+// as it fits, centred, with the rest of the asked size left clear.
+TEST(HelpViewer, APictureOfOtherProportionsIsDrawnCentredAtItsOwn) {
+  const QString address = QStringLiteral("qrc:/icons/add.svg");  // square
+  for (const qreal scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const QImage square = help::picture(address, QSize(24, 24), scale);
+    const QImage wide = help::picture(address, QSize(48, 24), scale);
+    ASSERT_EQ(wide.size(), QSize(48, 24) * scale);
+    const int margin = qRound(12 * scale);
+    EXPECT_EQ(drawnPixels(wide.copy(0, 0, margin, wide.height())), 0);
+    EXPECT_EQ(drawnPixels(wide.copy(wide.width() - margin, 0, margin, wide.height())), 0);
+    EXPECT_EQ(wide.copy(margin, 0, square.width(), square.height()), square);
+  }
+}
+
 // On every screen the help window lies on the free area with the frame a window
 // manager puts around it, centred: a title bar of 21 pixels above a client area of 480
 // would be off a screen of 480 lines.
