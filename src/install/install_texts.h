@@ -32,8 +32,11 @@ inline constexpr UiText kBack = "&Zurück";
 
 // Cancel confirmation.
 inline constexpr UiText kEndCaption = "Warnung";
-inline constexpr UiText kEndLines[] = {"Wenn die Installation beendet", "wird, kann Navilot",
-                                       "möglicherweise nicht genutzt", "werden! Trotzdem abbrechen?"};
+// const, not constexpr: GCC 12 refuses a constexpr array of class type under
+// -fsanitize=undefined (its null-pointer check is not a constant expression); each line
+// is still a literal checked at compile time.
+inline const UiText kEndLines[] = {"Wenn die Installation beendet", "wird, kann Navilot",
+                                   "möglicherweise nicht genutzt", "werden! Trotzdem abbrechen?"};
 inline constexpr UiText kYes = "&Ja";
 inline constexpr UiText kNo = "&Nein";
 
