@@ -6,7 +6,6 @@
 
 #include "fuzz_support.h"
 #include "install/setup_script.h"
-#include "platform/ansi.h"
 #include "platform/code_page.h"
 
 using namespace navilot;
@@ -21,7 +20,7 @@ void checkNumber(const std::string& text) {
     fuzz::require(text.find_first_not_of(" +-0123456789") == std::string::npos);
   } catch (const WholeNumberError& e) {
     fuzz::require(e.text() == text);
-    fuzz::require(std::string_view(e.what()).starts_with("'" + ansi::toUtf8(text) + "'"));
+    fuzz::require(e.message().starts_with("'" + text + "'"));
   }
 }
 

@@ -19,8 +19,7 @@ namespace navilot {
 // A file or printer error, carrying the DOS error code whose German text the error box
 // shows (2 "Datei nicht gefunden", 101 "Kapazität des Datenträgers erschöpft", ...).
 // `detail` is a sentence the box adds after that text (Windows-1252), such as the
-// folder that refused a new file. what() is the box's text in UTF-8, without its full
-// stop.
+// folder that refused a new file.
 class IoError : public std::runtime_error {
  public:
   explicit IoError(int code, std::string detail = {});
@@ -32,14 +31,18 @@ class IoError : public std::runtime_error {
   std::string detail_;
 };
 
-// A text that had to be a whole number and was not. what() is the box's text in UTF-8,
-// without its full stop.
+// A text that had to be a whole number and was not.
 class ConversionError : public std::runtime_error {
  public:
   // "'12a' ist kein gültiger Integerwert" for the text "12a" (Windows-1252).
   explicit ConversionError(const std::string& text);
   // Said in other words: `message`, with the text put in.
   explicit ConversionError(const UiText& message);
+  // What the error box says, in Windows-1252, without its closing full stop.
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 inline constexpr int kDosFileNotFound = 2;

@@ -167,11 +167,20 @@ void error(const UiText& text) { show(make(Icon::Stop, "Fehler", text, {Button::
 
 namespace {
 
-void errorBox(const std::runtime_error& e) {
+// The error's text as the box shows it, from its Windows-1252 bytes: its what() would
+// end at a NUL byte.
+std::string boxText(const IoError& e) {
+  return e.detail().empty() ? dosErrorText(e.code()) : dosErrorText(e.code()) + ". " + e.detail();
+}
+const std::string& boxText(const ConversionError& e) { return e.message(); }
+const std::string& boxText(const printer::PrinterError& e) { return e.text(); }
+
+template <typename Error>
+void errorBox(const Error& e) {
   Box box;
   box.icon = Icon::Stop;
   box.caption = title();
-  box.text = QString::fromUtf8(e.what()) + QLatin1Char('.');
+  box.text = ansi::toQString(boxText(e)) + QLatin1Char('.');
   box.buttons = {Button::Ok};
   show(box);
 }

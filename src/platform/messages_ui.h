@@ -53,7 +53,7 @@ void error(const UiText& text);            // "Fehler", "&OK"
 // (`IoError`), a value that is no whole number (`ConversionError`) or a printer error
 // (`printer::PrinterError`), shows the platform's error box for it and answers false,
 // else true. The box has the stop icon, the application title as caption, the error's
-// text (its what()) and a full stop. Other exceptions pass on.
+// text and a full stop. Other exceptions pass on.
 bool runOrShowError(const std::function<void()>& command);
 
 // The width a box's title bar needs for `caption`: its text in the title font and the

@@ -29,10 +29,10 @@ IoError::IoError(int code, std::string detail)
       code_(code),
       detail_(std::move(detail)) {}
 
-ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(kNotAnIntegerText.with(text)))) {}
+ConversionError::ConversionError(const std::string& text) : ConversionError(kNotAnIntegerText.with(text)) {}
 
-ConversionError::ConversionError(const UiText& message) : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(message))) {}
+ConversionError::ConversionError(const UiText& message)
+    : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(message))), message_(ansi::fromUtf8(message)) {}
 
 int dosCodeFromErrno(int err) {
   switch (err) {

@@ -98,7 +98,7 @@ TEST(WholeNumber, AcceptsDecimalWholeNumbersOnly) {
       EXPECT_EQ(e.text(), bad);
     }
   }
-  EXPECT_STREQ(WholeNumberError("12a").what(), "'12a' ist kein gültiger ganzzahliger Wert");
+  EXPECT_EQ(WholeNumberError("12a").message(), cp("'12a' ist kein gültiger ganzzahliger Wert"));
 }
 
 TEST(StaysInDirectory, RefusesNamesThatLeaveTheirDirectory) {

@@ -51,18 +51,23 @@ TEST(MessageBox, AFileErrorWithADetailShowsItAfterTheErrorsText) {
   EXPECT_EQ(ui.boxes().front().icon, Icon::Stop);
 }
 
-// Each of the program's errors becomes the platform's error box with its own text; a
-// command that runs through shows nothing, and any other exception passes on.
+// Each of the program's errors becomes the platform's error box with its own text, the
+// whole text even past a NUL byte (a setup script's line may hold one); a command that
+// runs through shows nothing, and any other exception passes on.
 TEST(MessageBox, RunOrShowErrorShowsTheBoxOfEachErrorAndPassesOthersOn) {
+  using namespace std::string_literals;
   struct Case {
     const char* what;
     std::function<void()> command;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
       {"file_error", [] { throw IoError(kDosDiskFull); }, "Kapazität des Datenträgers erschöpft."},
+      {"file_error_detail_with_nul", [] { throw IoError(kDosAccessDenied, "A\0B"s); },
+       "Dateizugriff verweigert. A\0B."s},
       {"conversion_error", [] { throw ConversionError(ansi::fromUtf8("zwölf")); },
        "'zwölf' ist kein gültiger Integerwert."},
+      {"conversion_error_with_nul", [] { throw ConversionError("1\0x"s); }, "'1\0x' ist kein gültiger Integerwert."s},
       {"printer_error", [] { throw printer::PrinterError(printer::kJobRefused); },
        "Der Drucker hat den Druckauftrag abgelehnt."},
   };
