@@ -292,7 +292,7 @@ void splitBody(Splitter& in, Rows& rows, OnProfile&& onProfile) {
   std::string_view profile;
   for (;;) {
     if (in.takeWrittenRecord(offset, lengths, profile)) {
-      rows.appendFileRow(offset, lengths, kCrLf);
+      rows.appendWrittenRow(offset, lengths);
       if (!profile.empty()) onProfile(profile);
       if (in.eof()) break;
       continue;

@@ -25,6 +25,9 @@ void adviseHugePages(const void* block, std::size_t bytes) {
   if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// The line end of a record as the writer writes it: CR LF.
+constexpr int kCrLfBytes = 2;
+
 // Where every empty field points, so that no view ever holds a null pointer.
 constexpr const char* kNoText = "";
 
@@ -369,6 +372,14 @@ ProviderTable::Row ProviderTable::fileRow(std::size_t offset, const std::array<s
   return row;
 }
 
+ProviderTable::Row ProviderTable::writtenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths) {
+  Row row;
+  row.low = static_cast<std::uint32_t>(offset);
+  row.high = static_cast<std::uint8_t>(kFileCrLf << kKindShift | kWrittenBit | (offset >> 32));
+  std::copy(lengths.begin(), lengths.end(), row.length);
+  return row;
+}
+
 std::array<std::string_view, kFieldCount> ProviderTable::fieldsAt(std::size_t offset,
                                                                   const std::array<std::uint8_t, kFileFields>& lengths,
                                                                   int lineEnd) const {
@@ -389,6 +400,17 @@ void ProviderTable::appendFileRow(std::size_t offset, const std::array<std::uint
     return;
   }
   const Row row = fileRow(offset, lengths, lineEnd);
+  rows_.push_back(row);
+  followOrder();
+  if (fileRowHoldsMark(fileField(row, kCategories))) marked_.push_back(rowCount() - 1);
+}
+
+void ProviderTable::appendWrittenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths) {
+  if (offset > kLargestOffset) {
+    appendFileRow(offset, lengths, kCrLfBytes);
+    return;
+  }
+  const Row row = writtenRow(offset, lengths);
   rows_.push_back(row);
   followOrder();
   if (fileRowHoldsMark(fileField(row, kCategories))) marked_.push_back(rowCount() - 1);
@@ -426,6 +448,15 @@ void ProviderTable::Part::appendFileRow(std::size_t offset, const std::array<std
     return;
   }
   const Row row = table_->fileRow(offset, lengths, lineEnd);
+  push(row, table_->fileField(row, kName), table_->fileRowHoldsMark(table_->fileField(row, kCategories)));
+}
+
+void ProviderTable::Part::appendWrittenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths) {
+  if (offset > kLargestOffset) {
+    appendFileRow(offset, lengths, kCrLfBytes);
+    return;
+  }
+  const Row row = writtenRow(offset, lengths);
   push(row, table_->fileField(row, kName), table_->fileRowHoldsMark(table_->fileField(row, kCategories)));
 }
 

@@ -167,6 +167,9 @@ class ProviderTable {
   // `lineEnd` bytes (CR LF or LF).
   static constexpr int kFileFields = kFieldCount - 1;
   void appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd);
+  // The same for a record known to stand exactly as the writer writes it: its lines
+  // ended by CR LF, and the empty line after them.
+  void appendWrittenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths);
   void finishFilling();
 
   // Rows read on other threads: each thread appends to a part of its own, which only
@@ -256,6 +259,8 @@ class ProviderTable {
   bool endsAsWritten(const Row& row) const;
   // The row of a record that stands in the file's bytes as the program writes it.
   Row fileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd) const;
+  // The row of a record known to stand exactly as the writer writes it.
+  static Row writtenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths);
   // The fields of a row that stands in the file's bytes as the program writes it.
   std::array<std::string_view, kFieldCount> fieldsAt(std::size_t offset,
                                                      const std::array<std::uint8_t, kFileFields>& lengths,
@@ -377,6 +382,7 @@ class ProviderTable::Part {
   // As the table's own, for texts that all lie in the file's bytes.
   void appendRow(const std::array<std::string_view, kFieldCount>& fields);
   void appendFileRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths, int lineEnd);
+  void appendWrittenRow(std::size_t offset, const std::array<std::uint8_t, kFileFields>& lengths);
 
  private:
   friend class ProviderTable;

@@ -1,6 +1,8 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace navilot {
 namespace {
@@ -70,8 +72,15 @@ unsigned char upperInCodePage(unsigned char c) {
 
 int compareNames(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;  // names in order share long beginnings
+  // Names in order share long beginnings: equal bytes are skipped eight at a time.
+  std::size_t i = 0;
+  for (std::uint64_t x, y; i + sizeof x <= n; i += sizeof x) {
+    std::memcpy(&x, a.data() + i, sizeof x);
+    std::memcpy(&y, b.data() + i, sizeof y);
+    if (x != y) break;
+  }
+  for (; i < n; ++i) {
+    if (a[i] == b[i]) continue;
     unsigned char x = kFold.ascii[static_cast<unsigned char>(a[i])];
     unsigned char y = kFold.ascii[static_cast<unsigned char>(b[i])];
     if (x != y) return x < y ? -1 : 1;

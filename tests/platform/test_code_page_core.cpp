@@ -55,6 +55,31 @@ TEST(CompareListText, PutsUmlautsBesideTheirBaseLetterWithoutRegardToCase) {
   }
 }
 
+// Names compare by their a-z folded bytes, then by length; the cases put the first
+// difference before, at and after the eight bytes of a word.
+TEST(CompareNames, FoldsAToZOnlyAndTakesTheShorterFirst) {
+  struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+    int sign;
+  } cases[] = {
+      {"equal but for case", "Zeitung Berlin", "ZEITUNG berlin", 0},
+      {"first difference in the first word", "Abend", "Abfahrt", -1},
+      {"first difference on the eighth byte", "Zeitunga", "ZeitungB", -1},
+      {"first difference on the ninth byte", "Zeitung Berlin", "ZEITUNG-Berlin", -1},
+      {"case differs in the first word, the second decides", "zeitung Berlin", "ZEITUNG Bremen", -1},
+      {"shorter first on a common beginning of sixteen bytes", "Zeitungsverlag 1", "Zeitungsverlag 12", -1},
+      {"umlauts are not folded", "Ärzte Bad Tölz", "ärzte Bad Tölz", -1},
+      {"bytes above 127 order after letters", "Zeitung Übersee", "Zeitung Zürich", 1},
+  };
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sign(compareNames(cp(c.a), cp(c.b))), c.sign) << c.name;
+    EXPECT_EQ(sign(compareNames(cp(c.b), cp(c.a))), -c.sign) << c.name;
+  }
+}
+
 TEST(ForEachWord, GivesTheRunsBetweenBlanksAndStopsWhenAsked) {
   struct Case {
     const char* text;
