@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -496,9 +497,16 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
 
 unsigned defaultReadThreads() {
   // A handful of threads spread the kernel's page faults and the split; with more, on
-  // a machine that runs other work too, each waits longer for the memory.
-  constexpr unsigned kMostThreads = 6;
-  static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  // a machine that runs other work too, each waits longer for the memory. No more than
+  // the processors this process may run on, which may be fewer than the machine has.
+  static constexpr unsigned kMostThreads = 6;
+  static const unsigned threads = [] {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int usable = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+    const unsigned processors = usable > 0 ? static_cast<unsigned>(usable) : std::thread::hardware_concurrency();
+    return std::clamp(processors, 1u, kMostThreads);
+  }();
   return threads;
 }
 

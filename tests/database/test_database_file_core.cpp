@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,6 +223,21 @@ TEST(DatabaseFile, ADatabaseLargerThanMemoryIsAReadError) {
   ::waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), kDosNotEnoughMemory);
+}
+
+// A process allowed on one processor reads on one thread. Run in a process of its own,
+// which asks for the thread count first.
+TEST(DatabaseFileDeathTest, ReadsOnNoMoreThreadsThanTheProcessorsItMayRunOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<unsigned>(std::max(::sched_getcpu(), 0)), &one);
+        if (::sched_setaffinity(0, sizeof one, &one) != 0) ::_exit(99);
+        ::_exit(static_cast<int>(defaultReadThreads()));
+      },
+      testing::ExitedWithCode(1), "");
 }
 
 TEST(DatabaseFile, ReadErrorMidwayKeepsTheRecordsReadSoFar) {
