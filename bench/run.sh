@@ -78,6 +78,10 @@ program_dir() {
   done
   cp "$database" "$dir/AOLLISTE.TXT"
   printf '[KONFIGURATION]\r\nSplash-Anzeige=False\r\n' > "$dir/NVCONFIG.INI"
+  # The database stands on the disk, as a user's does and as the copy that the anchor
+  # `cp` and `sync` writes over: the exit command's save replaces it, and a file not yet
+  # written out (a small one, copied just before) is replaced at no cost.
+  sync
   echo "$dir/navilot"
 }
 e2e() { "$bench/e2e_x11" "$@" 2>>"$data/e2e_err.txt"; }
