@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ansi.h"
@@ -32,13 +34,26 @@ TEST(UpCaseAnsi, FoldsAsciiAndTheAnsiLettersOnly) {
   EXPECT_EQ(UpCaseAnsi(all).size(), all.size());
 }
 
+// Two texts and the sign of comparing the first with the second.
+struct OrderCase {
+  const char* name;
+  const char* a;
+  const char* b;
+  int sign;
+};
+
+// Each case's order, both ways round.
+template <std::size_t N>
+void expectOrder(int (*compare)(std::string_view, std::string_view), const OrderCase (&cases)[N]) {
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sign(compare(cp(c.a), cp(c.b))), c.sign) << c.name;
+    EXPECT_EQ(sign(compare(cp(c.b), cp(c.a))), -c.sign) << c.name;
+  }
+}
+
 TEST(CompareListText, PutsUmlautsBesideTheirBaseLetterWithoutRegardToCase) {
-  struct Case {
-    const char* name;
-    const char* a;
-    const char* b;
-    int sign;
-  } cases[] = {
+  const OrderCase cases[] = {
       {"case does not order", "auto", "AUTOS", -1},
       {"the umlaut sorts as its base letter", "Ärzte", "Apfel", 1},
       {"the umlaut before the next base letter", "Äpfel", "Bach", -1},
@@ -48,22 +63,13 @@ TEST(CompareListText, PutsUmlautsBesideTheirBaseLetterWithoutRegardToCase) {
       {"equal but for the umlaut still ordered", "Äa", "Aa", 1},
       {"equal texts", "Müller", "Müller", 0},
   };
-  auto sign = [](int v) { return (v > 0) - (v < 0); };
-  for (const auto& c : cases) {
-    EXPECT_EQ(sign(compareListText(cp(c.a), cp(c.b))), c.sign) << c.name;
-    EXPECT_EQ(sign(compareListText(cp(c.b), cp(c.a))), -c.sign) << c.name;
-  }
+  expectOrder(compareListText, cases);
 }
 
 // Names compare by their a-z folded bytes, then by length; the cases put the first
 // difference before, at and after the eight bytes of a word.
 TEST(CompareNames, FoldsAToZOnlyAndTakesTheShorterFirst) {
-  struct Case {
-    const char* name;
-    const char* a;
-    const char* b;
-    int sign;
-  } cases[] = {
+  const OrderCase cases[] = {
       {"equal but for case", "Zeitung Berlin", "ZEITUNG berlin", 0},
       {"first difference in the first word", "Abend", "Abfahrt", -1},
       {"first difference on the eighth byte", "Zeitunga", "ZeitungB", -1},
@@ -73,11 +79,7 @@ TEST(CompareNames, FoldsAToZOnlyAndTakesTheShorterFirst) {
       {"umlauts are not folded", "Ärzte Bad Tölz", "ärzte Bad Tölz", -1},
       {"bytes above 127 order after letters", "Zeitung Übersee", "Zeitung Zürich", 1},
   };
-  auto sign = [](int v) { return (v > 0) - (v < 0); };
-  for (const auto& c : cases) {
-    EXPECT_EQ(sign(compareNames(cp(c.a), cp(c.b))), c.sign) << c.name;
-    EXPECT_EQ(sign(compareNames(cp(c.b), cp(c.a))), -c.sign) << c.name;
-  }
+  expectOrder(compareNames, cases);
 }
 
 TEST(ForEachWord, GivesTheRunsBetweenBlanksAndStopsWhenAsked) {
