@@ -474,6 +474,8 @@ void ProviderTable::Part::push(const Row& row, std::string_view name, bool marke
 void ProviderTable::appendPart(Part& part) {
   forgetPositioned();
   const int base = rowCount();
+  // Asked before the rows move: the first part's rows are taken, not copied.
+  const bool partHasRows = !part.rows_.empty();
   if (rows_.empty() && loose_.empty()) {
     // The first part's rows become the table's: no copy.
     rows_ = std::move(part.rows_);
@@ -492,7 +494,7 @@ void ProviderTable::appendPart(Part& part) {
     inOrder_ = false;
   }
   inOrder_ = inOrder_ && part.inOrder_;
-  if (!part.rows_.empty()) partsLastName_ = part.lastName_;
+  if (partHasRows) partsLastName_ = part.lastName_;
   for (const int m : part.marked_) marked_.push_back(base + m);
   // Given back at once: a part's rows are large.
   part = Part(*this);

@@ -351,6 +351,23 @@ TEST(DatabaseFile, ParallelReadGivesTheSerialResult) {
   }
 }
 
+// A file in name order but for one name smaller than the one before it is out of
+// order wherever that name falls: inside a run of a parallel read or at its first row,
+// after the first run or after any later one.
+TEST(DatabaseFile, ParallelReadFindsTheOneNameOutOfOrderWhereverItFalls) {
+  test::ProgramDir dir;
+  for (int out = 1; out < 40; ++out) {
+    std::string bytes = crlf({"[AOL-DATEN]"});
+    for (int i = 0; i < 40; ++i) bytes += providerRecord((i == out ? "m" : "n") + std::to_string(100 + i), "K");
+    dir.write("AOLLISTE.TXT", bytes);
+    for (const unsigned threads : {2u, 3u, 7u}) {
+      const ReadPlan plan{.firstRead = 97, .laterRead = 100, .parallelFrom = 1, .threads = threads};
+      EXPECT_FALSE(readWith(dir.path() + "AOLLISTE.TXT", plan).ordered)
+          << "row " << out << ", " << threads << " threads";
+    }
+  }
+}
+
 // A profile count that fails (the memory runs out) leaves, on several threads as on
 // one, the rows read before the failing profile field was handed over.
 TEST(DatabaseFile, ParallelReadKeepsTheRowsReadBeforeAProfileCountFails) {
