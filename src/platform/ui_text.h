@@ -9,7 +9,8 @@
 // a UiText into Windows-1252 bytes with `ansi::fromUtf8`, the windows into a QString
 // with `kit::uiText`; the message boxes and the widget kit take it as it is. A rule that
 // refuses a step answers `std::optional<UiText>`: the message to show, or nothing when
-// the step may go on.
+// the step may go on. An array of them is `const`, not `constexpr`: g++ 12 takes no
+// constexpr array of this class under -fsanitize=undefined (a struct holding one is fine).
 
 #include <cstddef>
 #include <iosfwd>
