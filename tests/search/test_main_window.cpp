@@ -27,6 +27,7 @@
 #include "platform/ansi.h"
 #include "platform/help_ui.h"
 #include "platform/text_file.h"
+#include "search/help_file.h"
 #include "search/navilot_app_ui.h"
 #include "search/result_list_ui.h"
 #include "settings/t_change_dec_form.h"
@@ -636,6 +637,7 @@ TEST_F(MainWindowTest, ClientDirectoryMenuStoresWhatIsTyped) {
 
 TEST(HelpViewer, ShowsTopicsAndSaysWhenTheFileIsMissing) {
   test::ProgramDir dir;
+  help::setFileName(kHelpFileOfHelpCommand);  // the page names it; set here, not by an earlier test
   help::HelpWindow viewer(nullptr);
   EXPECT_FALSE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
   EXPECT_TRUE(viewer.shownText().contains("NAVILOT.HLP wurde nicht gefunden"));
@@ -731,6 +733,7 @@ TEST(HelpViewer, EscClosesIt) {
 
 TEST(HelpViewer, AHelpFileThatIsANamedPipeIsNotWaitedFor) {
   test::ProgramDir dir;
+  help::setFileName(kHelpFileOfHelpCommand);  // the page names it; set here, not by an earlier test
   ASSERT_EQ(::mkfifo((dir.path() + "NAVILOT.HLP").c_str(), 0644), 0);
   help::HelpWindow viewer(nullptr);
   EXPECT_FALSE(viewer.open(dir.path() + "NAVILOT.HLP", 1));
