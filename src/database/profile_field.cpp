@@ -7,10 +7,13 @@ namespace {
 
 // Position of the first whole name of `field` equal to `wanted`, which is already
 // upper-cased; npos when there is none.
-std::size_t findWholeName(std::string_view field, const std::string& wanted) {
+std::size_t findWholeName(std::string_view field, std::string_view wanted) {
   std::size_t at = std::string::npos;
   forEachWord(field, [&](std::string_view word) {
-    if (word.size() != wanted.size() || upCaseAscii(word) != wanted) return false;
+    if (word.size() != wanted.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (kFold.ascii[static_cast<unsigned char>(word[i])] != static_cast<unsigned char>(wanted[i])) return false;
+    }
     at = static_cast<std::size_t>(word.data() - field.data());
     return true;
   });
@@ -20,8 +23,11 @@ std::size_t findWholeName(std::string_view field, const std::string& wanted) {
 }  // namespace
 
 bool isProfileMember(std::string_view profileField, std::string_view profile) {
-  const std::string wanted = upCaseAscii(profile);
-  return !wanted.empty() && findWholeName(profileField, wanted) != std::string::npos;
+  return namesUpperProfile(profileField, upCaseAscii(profile));
+}
+
+bool namesUpperProfile(std::string_view profileField, std::string_view upperProfile) {
+  return !upperProfile.empty() && findWholeName(profileField, upperProfile) != std::string::npos;
 }
 
 std::string addProfileName(const std::string& field, const std::string& name) {

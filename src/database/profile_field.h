@@ -13,6 +13,9 @@ namespace navilot {
 // Whether the profile field names `profile`: one of its blank-separated names equals it
 // with a-z upper-cased on both sides.
 bool isProfileMember(std::string_view profileField, std::string_view profile);
+// The same for a name whose a-z are upper-cased already, as a search that tests every
+// row's field upper-cases its profile name once.
+bool namesUpperProfile(std::string_view profileField, std::string_view upperProfile);
 
 // The field with `name` (a-z upper-cased) appended, separated from what was there by
 // one blank, and followed by one.

@@ -254,6 +254,29 @@ std::vector<int> ProviderTable::nameOrderPositions(const std::vector<std::string
   return low;
 }
 
+void ProviderTable::rowsWithField(int from, int to, int f, std::vector<int>& out) const {
+  const Row* rows = rows_.data();
+  for (int r = from; r < to; ++r) {
+    const Row& row = rows[r];
+    switch (row.kind()) {
+      case kFileCrLf:
+      case kFileLf:
+        if (row.length[f - 1] == 0) continue;
+        __builtin_prefetch(fileField(row, f).data());
+        break;
+      case kLooseRow: {
+        const Loose& loose = loose_[row.low];
+        if (loose.length[f] == 0) continue;
+        __builtin_prefetch(loose.text[f]);
+        break;
+      }
+      default:
+        continue;
+    }
+    out.push_back(r);
+  }
+}
+
 void ProviderTable::prefetchAhead(int r, int f) const {
   // Rows and the file's bytes are read in order and fetched ahead by the processor
   // itself; loose rows and the arena's texts lie elsewhere.
@@ -264,7 +287,11 @@ void ProviderTable::prefetchAhead(int r, int f) const {
     const Row& ahead = rows_[static_cast<std::size_t>(r + kRowsAhead)];
     if (ahead.kind() == kLooseRow) __builtin_prefetch(&loose_[ahead.low]);
   }
-  if (r + kTextAhead < n) __builtin_prefetch(field(r + kTextAhead, f).data());
+  if (r + kTextAhead < n) {
+    // An empty field's length stands in the row: nothing of the text will be read.
+    const std::string_view text = field(r + kTextAhead, f);
+    if (!text.empty()) __builtin_prefetch(text.data());
+  }
 }
 
 void ProviderTable::insertRow(int p) {

@@ -127,6 +127,11 @@ class ProviderTable {
   // The rows whose names stand folded for the scan, so that a test can find a fold
   // partly done.
   int foldedNameRows() const;
+  // Appends to `out`, in row order, the rows in [from, to) whose field f (kName to
+  // kProfile) is not empty, and asks for their texts to be fetched into the cache. It
+  // reads the rows alone, so that a search over a field that few rows fill passes over
+  // the others at the pace of memory, and waits for the texts of those it tests only once.
+  void rowsWithField(int from, int to, int f, std::vector<int>& out) const;
 
   // The first row whose name compares greater than or equal to `name`, or the row count
   // when every name compares less.

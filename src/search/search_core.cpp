@@ -105,8 +105,11 @@ bool PreparedQuery::matchesFields(ProviderRowView row) const {
     case kCritNeu:
       // The providers of the latest import: they carry the import's mark.
       return hasNewProviderMark(row[kCategories]);
-    case kCritFavoriten:
-      return !needle_.empty() && isProfileMember(row[kProfile], needle_);
+    case kCritFavoriten: {
+      // Most providers are in no profile: their empty field is known from the row.
+      const std::string_view profiles = row[kProfile];
+      return !profiles.empty() && namesUpperProfile(profiles, needle_);
+    }
     default:
       return false;
   }

@@ -48,6 +48,9 @@ class PreparedQuery {
   // Whether the criterion is "Name": then a row matches exactly when the table's
   // folded names hold `needle()` in that row, which the walk finds by scanning them.
   bool searchesNames() const { return criterion_ == kCritName; }
+  // The field that a row must have filled to match, or -1 when a row may match with it
+  // empty: the walk passes over the rows that leave it empty without testing them.
+  int filledField() const { return criterion_ == kCritFavoriten ? kProfile : -1; }
   const std::string& needle() const { return needle_; }
 
  private:

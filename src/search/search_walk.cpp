@@ -1,6 +1,7 @@
 #include "search/search_walk.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace navilot {
 namespace {
@@ -15,8 +16,18 @@ void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, i
     }
     return;
   }
+  if (const int filled = query.filledField(); filled > 0) {
+    thread_local std::vector<int> rows;
+    rows.clear();
+    table.rowsWithField(from, to, filled, rows);
+    for (const int r : rows) {
+      if (query.matches(table.view(r))) list(r);
+    }
+    return;
+  }
+  const int field = query.field();
   for (int r = from; r < to; ++r) {
-    table.prefetchAhead(r, query.field());
+    table.prefetchAhead(r, field);
     if (query.matches(table.view(r))) list(r);
   }
 }
@@ -26,7 +37,8 @@ void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, i
 bool walkProviders(ProviderTable& table, PreparedQuery query, WalkHost& host, WalkPace pace) {
   auto runOf = [&pace](const PreparedQuery& q) {
     if (pace.rowsPerRun > 0) return pace.rowsPerRun;
-    return q.searchesNames() ? kNameRowsPerRun : kRowsPerRun;
+    if (q.searchesNames()) return kNameRowsPerRun;
+    return q.filledField() > 0 ? kFilledRowsPerRun : kRowsPerRun;
   };
   int run = runOf(query);
   int position = 0;

@@ -17,12 +17,16 @@ inline constexpr int kRowsPerRun = 64;
 // take some tens of microseconds, and a pause between every 64 of them would cost more
 // than the scan.
 inline constexpr int kNameRowsPerRun = 4096;
+// The same for a search that tests only the rows whose field it reads is filled (a
+// profile's members among the providers): the others are passed over at a glance at
+// their row.
+inline constexpr int kFilledRowsPerRun = 4096;
 // Rows whose result positions are emptied between two pauses before the walk begins:
 // the last search's, or every row after the table changed.
 inline constexpr std::size_t kClearRowsPerRun = 65536;
 
 struct WalkPace {
-  int rowsPerRun = 0;       // 0: kRowsPerRun, or kNameRowsPerRun for a search by name
+  int rowsPerRun = 0;       // 0: kRowsPerRun, kNameRowsPerRun or kFilledRowsPerRun
   bool pauseFirst = false;  // pause before the first run too
 };
 

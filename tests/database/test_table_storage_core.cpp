@@ -632,6 +632,18 @@ TEST(ProviderTableStorage, ATableReadFromAFileFollowsEveryChangeAndIsWrittenBack
       for (int r = 0; r < table.rowCount(); ++r) {
         ASSERT_EQ(table.row(r), model[static_cast<std::size_t>(r)]) << run << " " << op;
       }
+      // The rows with a field filled, found from the rows alone, whatever their kind.
+      const int from = pick(static_cast<std::size_t>(table.rowCount() + 1));
+      const int to = from + pick(static_cast<std::size_t>(table.rowCount() - from + 1));
+      for (int f = kName; f < kFieldCount; ++f) {
+        std::vector<int> filled, expected = {-1};
+        for (int r = from; r < to; ++r) {
+          if (!model[static_cast<std::size_t>(r)][static_cast<std::size_t>(f)].empty()) expected.push_back(r);
+        }
+        filled.push_back(-1);  // what was there stays
+        table.rowsWithField(from, to, f, filled);
+        ASSERT_EQ(filled, expected) << run << " " << op << " " << f;
+      }
     }
     writeDatabase(dir.path() + "AOLLISTE.TXT", table);
     ASSERT_EQ(dir.read("AOLLISTE.TXT"), writtenFile(model)) << run;
