@@ -40,7 +40,13 @@ constexpr double kHeadingScale = 1.3;
 // read from a file is a printable one.
 class ControlsAsBlanks : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  ControlsAsBlanks(QObject* parent, int lineHeight) : QStyledItemDelegate(parent), lineHeight_(lineHeight) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), lineHeight_));
+    return size;
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -49,6 +55,9 @@ class ControlsAsBlanks : public QStyledItemDelegate {
       if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
     }
   }
+
+ private:
+  int lineHeight_;
 };
 
 }  // namespace
@@ -162,7 +171,9 @@ std::string chosenText(const QComboBox& box) {
   return box.currentIndex() < 0 ? std::string() : ansi::fromQString(box.currentText());
 }
 
-void drawControlsAsBlanks(QAbstractItemView& list) { list.setItemDelegate(new ControlsAsBlanks(&list)); }
+void drawControlsAsBlanks(QAbstractItemView& list, int lineHeight) {
+  list.setItemDelegate(new ControlsAsBlanks(&list, lineHeight));
+}
 
 QPlainTextEdit* readOnlyPane(QWidget* parent, const QString& accessibleName) {
   auto* pane = new QPlainTextEdit(parent);

@@ -130,8 +130,9 @@ int widestLine(const QPlainTextEdit& pane, const QStringList& lines);
 // For a list whose lines are columns in a fixed-pitch font: each control character of a
 // line (a tab, any other character below the blank, DEL, and the five bytes the code
 // page leaves undefined) is drawn as one blank, so a hand-edited tab moves no column.
-// The lines keep their text.
-void drawControlsAsBlanks(QAbstractItemView& list);
+// The lines keep their text. With `lineHeight`, every line is at least that many pixels
+// high (higher only where the style asks for more).
+void drawControlsAsBlanks(QAbstractItemView& list, int lineHeight = 0);
 
 // A sunken area that holds a group of a window's controls.
 QFrame* sunkenFrame(QWidget* parent);

@@ -11,10 +11,12 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,9 +50,30 @@ constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 constexpr int kToolbarHeight = 46;
 constexpr int kLogoInset = 37;
+// The result list's lines are 16 pixels high, ten to its height; the details pane's 15,
+// three to its height.
+constexpr int kResultLineHeight = 16;
+constexpr int kDetailLineHeight = 15;
 constexpr int kSearchPairLeft = 215;
 constexpr const char* kHintFamily = "Arial";
 constexpr int kHintPoints = 9;
+
+// The logo in the toolbar is a button drawn as its picture alone, without a frame, the
+// same at rest, under the mouse and pressed; at a screen scale it has no picture for, the
+// nearest picture is scaled smoothly.
+class LogoButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    QPainter painter(this);
+    const QPixmap picture = icon().pixmap(size().boundedTo(iconSize()), painter.device()->devicePixelRatio(), mode);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, picture);
+  }
+};
 
 struct ButtonSpec {
   const char* name;
@@ -183,7 +206,7 @@ void TAOLForm::buildToolbar() {
     button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), germanKeys(command->shortcut())));
   }
 
-  AOLLogo = new QToolButton(SpeedPanel);
+  AOLLogo = new LogoButton(SpeedPanel);
   AOLLogo->setObjectName(QStringLiteral("AOLLogo"));
   AOLLogo->setAutoRaise(true);
   AOLLogo->setIcon(readyIcon("logo"));
@@ -193,7 +216,6 @@ void TAOLForm::buildToolbar() {
   AOLLogo->setStatusTip(QStringLiteral("Info über Navilot"));
   AOLLogo->setAccessibleName(QStringLiteral("Info über Navilot"));
   AOLLogo->setFocusPolicy(Qt::NoFocus);
-  AOLLogo->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
   connect(AOLLogo, &QToolButton::clicked, this, [this] { About1Click(); });
 }
 
@@ -272,9 +294,8 @@ void TAOLForm::buildSearchArea() {
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBox1->setStyleSheet(QStringLiteral("QListView::item { height: 16px; }"));
   ListBox1->setGeometry(10, 125, 621, 161);
-  kit::drawControlsAsBlanks(*ListBox1);
+  kit::drawControlsAsBlanks(*ListBox1, kResultLineHeight);
   connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ListBox1Click(); });
 
   Header2 = makeHeader({QStringLiteral("Sonstiges")}, {73}, QRect(10, 304, 621, 21));
@@ -287,9 +308,8 @@ void TAOLForm::buildSearchArea() {
   ListBox2->setUniformItemSizes(true);
   ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBox2->setStyleSheet(QStringLiteral("QListWidget::item { height: 15px; }"));
   ListBox2->setGeometry(10, 325, 621, 51);
-  kit::drawControlsAsBlanks(*ListBox2);
+  kit::drawControlsAsBlanks(*ListBox2, kDetailLineHeight);
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -192,6 +193,52 @@ TEST_F(MainWindowTest, LogoFollowsTheRightEdgeOnlyWhenWider) {
   w.resize(500, 500);
   QApplication::processEvents();
   EXPECT_EQ(w.AOLLogo->x(), before);
+}
+
+// The logo is its picture alone: no raised frame under the mouse, no sunken one or shift
+// while pressed, as a plain tool button of the toolbar has.
+TEST_F(MainWindowTest, LogoIsDrawnAsItsPictureAtRestUnderTheMouseAndPressed) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  app.show();
+  TAOLForm& w = app.main();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QPoint middle = w.AOLLogo->rect().center();
+  const QImage rest = w.AOLLogo->grab().toImage();
+  QTest::mouseMove(w.AOLLogo, middle);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.AOLLogo->underMouse());
+  EXPECT_EQ(w.AOLLogo->grab().toImage(), rest);
+  QTest::mousePress(w.AOLLogo, Qt::LeftButton, {}, middle);
+  ASSERT_TRUE(w.AOLLogo->isDown());
+  EXPECT_EQ(w.AOLLogo->grab().toImage(), rest);
+  // Let go beside it, which runs no command.
+  QTest::mouseRelease(w.AOLLogo, Qt::LeftButton, {}, QPoint(-10, middle.y()));
+  EXPECT_TRUE(ui.boxes().empty());
+  // Nothing but the picture on the toolbar's background.
+  QImage picture(rest.size(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(w.SpeedPanel->palette().color(QPalette::Window));
+  QPainter painter(&picture);
+  painter.drawPixmap(0, 0, w.AOLLogo->icon().pixmap(w.AOLLogo->iconSize()));
+  painter.end();
+  EXPECT_EQ(rest.convertToFormat(QImage::Format_ARGB32_Premultiplied), picture);
+}
+
+// Ten result lines of 16 pixels fill the result list, three detail lines of 15 the
+// details pane.
+TEST_F(MainWindowTest, ResultLinesAreSixteenPixelsHighAndDetailLinesFifteen) {
+  dir.write("AOLLISTE.TXT", sampleDatabase());
+  NavilotApp app;
+  app.show();
+  QApplication::processEvents();
+  TAOLForm& w = app.main();
+  ASSERT_EQ(w.ListBox1->model()->rowCount(), 3);
+  ASSERT_EQ(w.ListBox2->count(), 3);
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(w.ListBox1->visualRect(w.ListBox1->model()->index(row, 0)), QRect(0, 16 * row, 619, 16));
+    EXPECT_EQ(w.ListBox2->visualRect(w.ListBox2->model()->index(row, 0)).topLeft(), QPoint(0, 15 * row));
+    EXPECT_EQ(w.ListBox2->visualRect(w.ListBox2->model()->index(row, 0)).height(), 15);
+  }
 }
 
 TEST_F(MainWindowTest, WindowComesUpCentredAt640By480) {
