@@ -1,5 +1,6 @@
 #include "search/search_core.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -84,17 +85,20 @@ bool PreparedQuery::matchesFields(ProviderRowView row) const {
     case kCritName:
       return containsFolded(row[kName], needle_);
     case kCritKennwort: {
-      // Keywords, one blank and the categories, cut to 255 like every text.
+      // Keywords, one blank and the categories, cut to 255 like every text. A text that
+      // lies within the keywords is found there; the joined text is searched only from
+      // where a text would reach beyond them, on a copy of that end of it.
       const std::string_view k = row[kKeywords];
-      const std::string_view b = row[kCategories];
       if (containsFolded(k, needle_)) return true;
       if (needle_.empty()) return false;
-      thread_local std::string joined;
-      joined.assign(k);
-      joined.push_back(' ');
-      joined.append(b);
-      if (joined.size() > kMaxText) joined.resize(kMaxText);
-      return containsFolded(joined, needle_);
+      const std::size_t from = k.size() >= needle_.size() ? k.size() - needle_.size() + 1 : 0;
+      const std::string_view tail = k.substr(from);
+      const std::string_view b = row[kCategories];
+      char joined[2 * kMaxText + 1];
+      std::memcpy(joined, tail.data(), tail.size());
+      joined[tail.size()] = ' ';
+      std::memcpy(joined + tail.size() + 1, b.data(), b.size());
+      return containsFolded({joined, std::min(tail.size() + 1 + b.size(), kMaxText - from)}, needle_);
     }
     case kCritBranche:
       return !needle_.empty() && hasCategory(row[kCategories], needle_);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "database/vocabularies.h"
+#include "platform/code_page.h"
 #include "search/search_core.h"
 #include "search/search_walk.h"
 
@@ -182,6 +186,30 @@ TEST(PreparedQuery, FoldsItsTextOnceAndNamesTheFieldItReads) {
     EXPECT_EQ(q.field(), c.field) << c.name;
     EXPECT_EQ(q.searchesNames(), c.searchesNames) << c.name;
     EXPECT_EQ(q.needle(), c.needle) << c.name;
+  }
+}
+
+// "Kennwort" finds the text in the keywords, one blank and the categories run together
+// and cut to 255 bytes, wherever it stands: in the keywords, across the blank, in the
+// categories, or cut off at the end.
+TEST(PreparedQuery, KennwortSearchesTheKeywordsAndCategoriesJoinedAndCut) {
+  std::mt19937 random(5);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  auto textOf = [&](const char* letters, std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += letters[pick(std::strlen(letters))];
+    return text;
+  };
+  const std::size_t keywordLengths[] = {0, 1, 2, 5, 30, 249, 250, 251, 252, 253, 254, 255};
+  for (int i = 0; i < 20000; ++i) {
+    const std::size_t length = keywordLengths[pick(std::size(keywordLengths))];
+    const ProviderRow row = provider("N", textOf("cO;o", length), textOf("CON E", pick(8)));
+    const std::string typedText = textOf("Co ;", 1 + pick(4));
+    const std::string needle = UpCaseUmlaut(typedText);
+    const bool expected = containsFolded(row[kKeywords], needle) ||
+                          containsFolded(cut255(row[kKeywords] + " " + row[kCategories]), needle);
+    ASSERT_EQ(PreparedQuery(typed(kCritKennwort, typedText)).matches(row), expected)
+        << row[kKeywords] << "|" << row[kCategories] << "|" << typedText;
   }
 }
 
