@@ -2,13 +2,15 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <cups/ppd.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "platform/ansi.h"
 
@@ -18,6 +20,9 @@ namespace {
 // Wide enough for a line of about ninety characters at the size below.
 constexpr double kMarginMm = 15.0;
 constexpr double kFontPoints = 9.0;
+// The pages' resolution in dots per inch, as Qt's print support gives a PDF printer at
+// high resolution.
+constexpr int kResolution = 1200;
 // The job's title in the printer queue.
 constexpr const char* kDocumentName = "Navilot";
 
@@ -50,12 +55,25 @@ class CupsLibrary {
     static const CupsLibrary library;
     return library.loaded_ ? &library : nullptr;
   }
+  bool hasDescriptions() const { return descriptions_; }
 
   decltype(&cupsGetNamedDest) getNamedDest = nullptr;
   decltype(&cupsGetOption) getOption = nullptr;
   decltype(&cupsFreeDests) freeDests = nullptr;
   decltype(&cupsGetDests2) getDests2 = nullptr;
   decltype(&cupsPrintFile) printFile = nullptr;
+  // The printer's description (PPD), for its default paper; null where this CUPS has
+  // no descriptions any more.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  decltype(&cupsGetPPD) getPPD = nullptr;
+  decltype(&ppdOpenFile) openPPD = nullptr;
+  decltype(&ppdMarkDefaults) markDefaults = nullptr;
+  decltype(&cupsMarkOptions) markOptions = nullptr;
+  decltype(&ppdFindMarkedChoice) findMarkedChoice = nullptr;
+  decltype(&ppdPageSize) pageSize = nullptr;
+  decltype(&ppdClose) closePPD = nullptr;
+#pragma GCC diagnostic pop
 
  private:
   static constexpr const char* kSoname = "libcups.so.2";
@@ -66,6 +84,11 @@ class CupsLibrary {
     loaded_ = handle && resolve(handle, "cupsGetNamedDest", getNamedDest) &&
               resolve(handle, "cupsGetOption", getOption) && resolve(handle, "cupsFreeDests", freeDests) &&
               resolve(handle, "cupsGetDests2", getDests2) && resolve(handle, "cupsPrintFile", printFile);
+    descriptions_ = loaded_ && resolve(handle, "cupsGetPPD", getPPD) && resolve(handle, "ppdOpenFile", openPPD) &&
+                    resolve(handle, "ppdMarkDefaults", markDefaults) &&
+                    resolve(handle, "cupsMarkOptions", markOptions) &&
+                    resolve(handle, "ppdFindMarkedChoice", findMarkedChoice) &&
+                    resolve(handle, "ppdPageSize", pageSize) && resolve(handle, "ppdClose", closePPD);
   }
   template <typename Function>
   static bool resolve(void* handle, const char* name, Function& function) {
@@ -74,6 +97,7 @@ class CupsLibrary {
   }
 
   bool loaded_ = false;
+  bool descriptions_ = false;
 };
 
 // The system's printers, through CUPS. Qt hands its jobs to CUPS without saying whether
@@ -105,6 +129,30 @@ class CupsPrintSystem : public PrintSystem {
     const CupsLibrary* cups = CupsLibrary::get();
     return cups && cups->printFile(printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
   }
+
+ private:
+  // The paper the printer's description (PPD) marks as its default, with the options
+  // set for the printer on top, as Qt's print support finds it; nothing for a printer
+  // without a description.
+  std::optional<Paper> defaultPaper(const std::string& printer) override {
+    const CupsLibrary* cups = CupsLibrary::get();
+    if (!cups || !cups->hasDescriptions()) return std::nullopt;
+    cups_dest_t* dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    if (!dest) return std::nullopt;
+    std::optional<Paper> paper;
+    const char* description = cups->getPPD(dest->name);
+    if (ppd_file_t* ppd = description ? cups->openPPD(description) : nullptr) {
+      cups->markDefaults(ppd);
+      cups->markOptions(ppd, dest->num_options, dest->options);
+      const ppd_choice_t* choice = cups->findMarkedChoice(ppd, "PageSize");
+      const ppd_size_t* size = choice ? cups->pageSize(ppd, choice->choice) : nullptr;
+      if (size) paper = Paper{choice->text, qRound(size->width), qRound(size->length)};
+      cups->closePPD(ppd);
+    }
+    if (description) ::unlink(description);
+    cups->freeDests(1, dest);
+    return paper;
+  }
 };
 
 PrintSystem*& standIn() {
@@ -117,16 +165,18 @@ PrintSystem& printSystem() {
   return standIn() ? *standIn() : cups;
 }
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
-  auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  p->setOutputFormat(QPrinter::PdfFormat);
-  p->setOutputFileName(path);
+// The pages go into a PDF file: for the default printer, the document handed to it.
+// Qt GUI's PDF writer makes the same file as a PDF printer of Qt's print support, whose
+// library would otherwise be loaded and relocated at every start.
+std::unique_ptr<QPdfWriter> pdfPrinter(const QString& path) {
+  auto p = std::make_unique<QPdfWriter>(path);
+  p->setResolution(kResolution);
   return p;
 }
 
 // Qt warns on the console when a printer refuses to start; the program reports that in
 // its error box instead and prints nothing of its own.
-bool beginQuietly(QPainter& painter, QPrinter& printer) {
+bool beginQuietly(QPainter& painter, QPdfWriter& printer) {
   QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const bool ok = painter.begin(&printer);
   qInstallMessageHandler(previous);
@@ -135,11 +185,13 @@ bool beginQuietly(QPainter& painter, QPrinter& printer) {
 
 }  // namespace
 
+std::optional<PrintSystem::Paper> PrintSystem::defaultPaper(const std::string&) { return std::nullopt; }
+
 PrinterError::PrinterError(const UiText& text)
     : std::runtime_error(ansi::toUtf8(ansi::fromUtf8(text))), text_(ansi::fromUtf8(text)) {}
 
 struct PrintJob::Impl {
-  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QPdfWriter> printer;
   // For the default printer: the pages until they are handed to it, and its name.
   std::unique_ptr<QTemporaryFile> document;
   std::string printerName;
@@ -167,8 +219,10 @@ void openForDefaultPrinter(PrintJob::Impl& j) {
   j.document->close();
   j.printerName = printer->name;
   j.printer = pdfPrinter(j.document->fileName());
-  const QPageSize paper = QPrinterInfo::printerInfo(QString::fromStdString(printer->name)).defaultPageSize();
-  if (paper.isValid()) j.printer->setPageSize(paper);
+  if (const auto paper = system.defaultPaper(printer->name)) {
+    j.printer->setPageSize(QPageSize(QSize(paper->widthPoints, paper->lengthPoints),
+                                     QString::fromStdString(paper->name), QPageSize::ExactMatch));
+  }
 }
 
 void openPrinter(PrintJob::Impl& j) {
@@ -179,7 +233,7 @@ void openPrinter(PrintJob::Impl& j) {
   } else {
     openForDefaultPrinter(j);
   }
-  j.printer->setDocName(QString::fromLatin1(kDocumentName));
+  j.printer->setTitle(QString::fromLatin1(kDocumentName));
   j.printer->setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
@@ -199,10 +253,8 @@ PrintJob::PrintJob() : impl_(std::make_unique<Impl>()) {
 }
 
 PrintJob::~PrintJob() {
-  if (impl_ && !impl_->ended && impl_->painter.isActive()) {
-    impl_->printer->abort();
-    impl_->painter.end();
-  }
+  // The pages written so far are closed and never handed to the printer.
+  if (impl_ && !impl_->ended && impl_->painter.isActive()) impl_->painter.end();
 }
 
 void PrintJob::writeLine(std::string_view line) {
@@ -220,7 +272,7 @@ void PrintJob::writeLine(std::string_view line) {
 void PrintJob::end() {
   Impl& j = *impl_;
   j.ended = true;
-  if (!j.painter.end() || j.printer->printerState() == QPrinter::Error) throw PrinterError(kJobRefused);
+  if (!j.painter.end()) throw PrinterError(kJobRefused);
   if (j.document && !printSystem().submit(j.printerName, j.document->fileName().toStdString(), kDocumentName)) {
     throw PrinterError(kJobRefused);
   }

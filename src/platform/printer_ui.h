@@ -61,11 +61,19 @@ class PrintSystem {
     bool acceptingJobs = true;  // a queue can be set to refuse new jobs
     bool stopped = false;       // a stopped printer would keep the job without printing it
   };
+  struct Paper {
+    std::string name;
+    int widthPoints = 0;
+    int lengthPoints = 0;
+  };
   virtual ~PrintSystem() = default;
   // The default printer, or nothing when none is set.
   virtual std::optional<Printer> defaultPrinter() = 0;
   // Whether any printer is set up at all.
   virtual bool anyPrinter() = 0;
+  // The paper `printer` prints on unless told otherwise; nothing where the system does
+  // not say, and the pages keep their own size.
+  virtual std::optional<Paper> defaultPaper(const std::string& printer);
   // Hands the finished pages, a PDF file, to `printer` as one job. False when the
   // printing system did not create the job.
   virtual bool submit(const std::string& printer, const std::string& pdfPath, const std::string& title) = 0;

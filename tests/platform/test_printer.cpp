@@ -182,6 +182,31 @@ TEST_F(PrinterTest, TheDefaultPrinterIsAskedBeforeTheJobAndTheJobsCreationIsChec
   }
 }
 
+// The pages take the default printer's paper; where the system names none, they stay A4.
+TEST_F(PrinterTest, ThePagesAreTheDefaultPrintersPaper) {
+  using Paper = printer::PrintSystem::Paper;
+  const struct {
+    std::optional<Paper> paper;
+    QSizeF points;
+  } cases[] = {
+      {std::nullopt, {595, 842}},
+      {Paper{"US Letter", 612, 792}, {612, 792}},
+      {Paper{"A5", 420, 595}, {420, 595}},
+      {Paper{"Eigenes Format", 301, 400}, {301, 400}},
+  };
+  for (const auto& c : cases) {
+    test::StandInPrintSystem system;
+    system.paper = c.paper;
+    printer::setPrintSystem(&system);
+    printer::setDestination(Destination::DefaultPrinter);
+    print({"Bestellschein"});
+    printer::setPrintSystem(nullptr);
+    const std::string what = c.paper ? c.paper->name : "no paper named";
+    ASSERT_EQ(system.pageSizes.size(), 1u) << what;
+    EXPECT_EQ(system.pageSizes[0], c.points) << what;
+  }
+}
+
 TEST_F(PrinterTest, TheDefaultPrinterOfASystemWithoutPrintersIsMissing) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has printers";
   printer::setDestination(Destination::DefaultPrinter);
