@@ -42,94 +42,116 @@ int fieldOfLine(std::string_view line) {
 struct FileBytes {
   FileBuffer bytes;
   std::size_t size = 0;
+  std::size_t room = 0;  // the buffer's size
 };
 
-// One read of the parallel way: the bytes it got, or the errno it failed with.
-struct Piece {
-  std::size_t begin = 0;
-  std::size_t length = 0;
-  std::size_t got = 0;
-  int error = 0;
-};
-
-// The reads the serial way would make of a file of `size` bytes, made on several threads
-// at once, each into its place in the one buffer: so that the kernel's copying and
-// faulting in of fresh pages is spread. The fault seam is asked for each read in file
-// order before any is made, and reads from the first one it fails on are not made.
-// `file.size` ends after the last read in file order that got all its bytes; a read
-// error before it is thrown, and a read that got fewer bytes (the file shrank) leaves
-// the rest to the serial way.
-void readInParallel(int fd, std::size_t size, const ReadPlan& plan, FileBytes& file) {
-  std::vector<Piece> pieces;
-  for (std::size_t at = 0, chunk = plan.firstRead; at < size; at += chunk, chunk = plan.laterRead) {
-    pieces.push_back({at, std::min(chunk, size - at)});
-  }
-  int seamError = 0;
-  std::size_t readable = pieces.size();
-  for (std::size_t i = 0; i < pieces.size() && seamError == 0; ++i) {
-    if ((seamError = faults::check(faults::Step::Read)) != 0) readable = i;
-  }
-  const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(plan.threads, readable));
-  std::atomic<unsigned> next = 0;
-  {
-    // Each thread reads a run of pieces, and stops at the first that falls short. A
-    // read fails by its errno; nothing here throws.
-    const Workers workers(threads, [&] {
-      for (unsigned t; (t = next++) < threads;) {
-        for (std::size_t i = readable * t / threads; i < readable * (t + 1) / threads; ++i) {
-          Piece& piece = pieces[i];
-          ssize_t n;
-          do {
-            n = ::pread(fd, file.bytes.get() + piece.begin, piece.length, static_cast<off_t>(piece.begin));
-          } while (n < 0 && errno == EINTR);
-          if (n < 0) piece.error = errno;
-          piece.got = n < 0 ? 0 : static_cast<std::size_t>(n);
-          if (piece.got < piece.length) break;
-        }
-      }
-    });
-  }
-  for (std::size_t i = 0; i < readable; ++i) {
-    if (pieces[i].error != 0) throw IoError(dosCodeFromErrno(pieces[i].error));
-    file.size += pieces[i].got;
-    if (pieces[i].got < pieces[i].length) return;
-  }
-  if (seamError != 0) throw IoError(dosCodeFromErrno(seamError));
+// One read at `offset`, retried when a signal interrupts it: the bytes it got, or -1
+// with errno set.
+ssize_t readAt(int fd, char* at, std::size_t length, std::size_t offset) {
+  ssize_t n;
+  do {
+    n = ::pread(fd, at, length, static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  return n;
 }
 
-// Reads the whole file into one buffer. On a read error `bytes` keeps what was read
-// and the error is thrown. The first read is small, so that a file that fails early
-// has read little; the rest goes in large reads straight into the one buffer.
-void readAll(int fd, const ReadPlan& plan, FileBytes& file) {
-  struct stat st {};
-  const std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  // One byte more than the file holds, so that the read that finds its end needs no
-  // larger buffer.
-  std::size_t room = size + 1;
-  file.bytes = allocateFileBuffer(room);
-  std::size_t chunk = plan.firstRead;
-  if (plan.threads > 1 && size >= plan.parallelFrom) {
-    readInParallel(fd, size, plan, file);
-    chunk = plan.laterRead;
-  }
+// The reads of the serial way from `file.size` on, to the end of the file, the first
+// of at most `chunk` bytes. Each first asks the fault seam. On a read error `bytes`
+// keeps what was read and the error is thrown.
+void readRest(int fd, const ReadPlan& plan, FileBytes& file, std::size_t chunk) {
   for (;; chunk = plan.laterRead) {
     if (int err = faults::check(faults::Step::Read)) throw IoError(dosCodeFromErrno(err));
-    if (file.size == room) {
+    if (file.size == file.room) {
       // The file grew since it was looked at: more room, before any view is taken.
-      room = std::max(room * 2, plan.firstRead);
-      FileBuffer larger = allocateFileBuffer(room);
+      file.room = std::max(file.room * 2, plan.firstRead);
+      FileBuffer larger = allocateFileBuffer(file.room);
       std::memcpy(larger.get(), file.bytes.get(), file.size);
       file.bytes = std::move(larger);
     }
-    ssize_t n;
-    do {
-      n = ::pread(fd, file.bytes.get() + file.size, std::min(chunk, room - file.size), static_cast<off_t>(file.size));
-    } while (n < 0 && errno == EINTR);
+    const ssize_t n = readAt(fd, file.bytes.get() + file.size, std::min(chunk, file.room - file.size), file.size);
     if (n < 0) throw IoError(dosCodeFromErrno(errno));
     if (n == 0) return;
     file.size += static_cast<std::size_t>(n);
   }
 }
+
+// The reads the serial way would make of a file of `size` bytes, made on several threads
+// at once, each into its place in the one buffer: so that the kernel's copying and
+// faulting in of fresh pages is spread. The fault seam is asked for each read in file
+// order before any is made, and reads from the first one it fails on are not made.
+// The threads take the reads in file order, so the bytes come in about in file order,
+// and each read done is told to those that wait for its bytes.
+class PieceReads {
+ public:
+  PieceReads(std::size_t size, const ReadPlan& plan) : firstRead_(plan.firstRead), laterRead_(plan.laterRead) {
+    std::size_t count = 0;
+    for (std::size_t at = 0, chunk = firstRead_; at < size; at += chunk, chunk = laterRead_) ++count;
+    pieces_ = std::vector<Piece>(count);
+    for (std::size_t i = 0, at = 0; i < count; at += pieces_[i].length, ++i) {
+      pieces_[i].begin = at;
+      pieces_[i].length = std::min(i == 0 ? firstRead_ : laterRead_, size - at);
+    }
+    readable_ = count;
+    for (std::size_t i = 0; i < count && seamError_ == 0; ++i) {
+      if ((seamError_ = faults::check(faults::Step::Read)) != 0) readable_ = i;
+    }
+    for (std::size_t i = readable_; i < count; ++i) pieces_[i].state = kShort;
+  }
+
+  unsigned threads(unsigned most) const { return static_cast<unsigned>(std::min<std::size_t>(most, readable_)); }
+
+  // The work of each reading thread: the next read not taken, until none is left. A
+  // read fails by its errno; nothing here throws.
+  void read(int fd, char* bytes) {
+    for (std::size_t i; (i = next_++) < readable_;) {
+      Piece& piece = pieces_[i];
+      const ssize_t n = readAt(fd, bytes + piece.begin, piece.length, piece.begin);
+      if (n < 0) piece.error = errno;
+      piece.got = n < 0 ? 0 : static_cast<std::size_t>(n);
+      // Its bytes are written before they are told.
+      piece.state.store(piece.got == piece.length ? kIn : kShort, std::memory_order_release);
+      piece.state.notify_all();
+    }
+  }
+
+  // Waits for the read of the byte at `at` (within the file's size as looked at):
+  // the end of its read once its bytes are in, or 0 when that read fell short or was
+  // not made.
+  std::size_t arrived(std::size_t at) const {
+    const Piece& piece = pieces_[at < firstRead_ ? 0 : 1 + (at - firstRead_) / laterRead_];
+    int state;
+    while ((state = piece.state.load(std::memory_order_acquire)) == kPending) piece.state.wait(kPending);
+    return state == kIn ? piece.begin + piece.length : 0;
+  }
+
+  // Once every read is done: `file.size` ends after the last read in file order that
+  // got all its bytes; a read error before it is thrown, and a read that got fewer
+  // bytes (the file shrank) leaves the rest to the serial way.
+  void collect(FileBytes& file) const {
+    for (std::size_t i = 0; i < readable_; ++i) {
+      if (pieces_[i].error != 0) throw IoError(dosCodeFromErrno(pieces_[i].error));
+      file.size += pieces_[i].got;
+      if (pieces_[i].got < pieces_[i].length) return;
+    }
+    if (seamError_ != 0) throw IoError(dosCodeFromErrno(seamError_));
+  }
+
+ private:
+  enum State : int { kPending, kIn, kShort };
+  struct Piece {
+    std::size_t begin = 0;
+    std::size_t length = 0;
+    std::size_t got = 0;
+    int error = 0;
+    std::atomic<int> state = kPending;
+  };
+  std::size_t firstRead_;
+  std::size_t laterRead_;
+  std::vector<Piece> pieces_;
+  std::size_t readable_ = 0;
+  int seamError_ = 0;
+  std::atomic<std::size_t> next_ = 0;
+};
 
 // How a line ends: with CR LF, with a lone LF, or otherwise (the file's last line
 // without an end, or a line too long to keep whole).
@@ -310,30 +332,15 @@ void splitBody(Splitter& in, Rows& rows, OnProfile&& onProfile) {
   }
 }
 
-// Where the body from `begin` on may be cut into up to `parts` runs of records of about
-// equal size: just after an empty line ended by CR LF that follows a line end, where
-// the serial split ends a record too (every LF ends a line, every empty line a record).
-std::vector<std::size_t> recordCuts(std::string_view bytes, std::size_t begin, unsigned parts) {
-  constexpr std::string_view kRecordEnd = "\n\r\n";
-  std::vector<std::size_t> cuts{begin};
-  for (unsigned k = 1; k < parts; ++k) {
-    const std::size_t from = std::max(cuts.back(), begin + (bytes.size() - begin) / parts * k);
-    const std::size_t at = bytes.find(kRecordEnd, from);
-    if (at == std::string_view::npos || at + kRecordEnd.size() >= bytes.size()) break;
-    cuts.push_back(at + kRecordEnd.size());
-  }
-  cuts.push_back(bytes.size());
-  return cuts;
-}
-
 // A profile field read on another thread, and the rows the part held when it was read.
 struct ProfileField {
   std::string_view text;
   int rows;
 };
 
-// One run of records split on a worker thread, handed over once `done`. Once this
-// thread has reserved the run's place in the table, a worker copies its rows there.
+// One run of records split on a worker thread, handed over once `done`; a run without
+// a part and without a failure holds no record. Once this thread has reserved the
+// run's place in the table, a worker copies its rows there.
 struct Run {
   std::optional<ProviderTable::Part> part;
   std::vector<ProfileField> profiles;
@@ -347,123 +354,199 @@ struct Run {
 // later ones.
 constexpr unsigned kRunsPerThread = 4;
 
-// The body of a whole file from `begin` on, split on worker threads a run of records at
-// a time, in file order. This thread takes the runs into the table in file order and
-// hands over their profile fields in row order as each run is done; the first run's
-// rows become the table's, and the workers copy each later run's rows into the place
-// this thread reserved for them. Whatever fails, the table holds the rows the serial
-// split would have appended until then.
-void splitInParallel(ProviderTable& table, std::size_t begin, unsigned threads,
-                     const std::function<void(const std::string&)>& onProfileField) {
-  const std::string_view bytes = table.fileBytes();
-  const std::vector<std::size_t> cuts = recordCuts(bytes, begin, threads * kRunsPerThread);
-  const std::size_t n = cuts.size() - 1;
-  std::vector<Run> runs(n);
-  std::atomic<std::size_t> next = 0;
-  std::atomic<bool> stop = false;
-  // Runs [1, reserved) have their places, runs [1, claimed) are taken for copying, and
-  // `placed` of them are copied. `news` wakes a waiting worker.
-  std::atomic<std::size_t> reserved = 1;
-  std::atomic<std::size_t> claimed = 1;
-  std::atomic<std::size_t> placed = 0;
-  std::atomic<unsigned> news = 0;
-  auto tell = [&] {
-    ++news;
-    news.notify_all();
-  };
-  auto placeOne = [&] {
-    for (std::size_t k = claimed.load(); k < reserved.load();) {
-      if (claimed.compare_exchange_weak(k, k + 1)) {
-        ProviderTable::placePart(*runs[k].part, runs[k].place);
-        ++placed;
-        placed.notify_all();
+// Thrown on a worker whose bytes a read of the file failed to bring: the read is then
+// not whole, and what the workers did is not used.
+struct BytesMissing {};
+
+// The body of the table's file bytes from `begin` on, split on worker threads a run of
+// records at a time. While the file is still being read (`reads`), a run is split as
+// soon as its bytes are in. `handOver` (once the file is known to be read whole) takes
+// the runs into the table in file order and hands over their profile fields in row
+// order as each run is done; the first run's rows become the table's, and the workers
+// copy each later run's rows into the place this thread reserved for them. Whatever
+// fails, the table holds the rows the serial split would have appended until then.
+// Destroying it stops and joins the workers.
+class ParallelSplit {
+ public:
+  ParallelSplit(const ProviderTable& table, std::size_t begin, unsigned threads, const PieceReads* reads)
+      : table_(table),
+        bytes_(table.fileBytes()),
+        begin_(begin),
+        reads_(reads),
+        n_(threads * kRunsPerThread),
+        runs_(n_),
+        workers_(threads, [this] { work(); }) {}
+  ~ParallelSplit() {
+    // However this thread leaves, the workers take no further run before they are joined.
+    stop_ = true;
+    tell();
+  }
+  ParallelSplit(const ParallelSplit&) = delete;
+  ParallelSplit& operator=(const ParallelSplit&) = delete;
+
+  void handOver(ProviderTable& table, const std::function<void(const std::string&)>& onProfileField) {
+    // Every run before one taken is taken too, so each run waited for here gets done.
+    std::string text;
+    for (std::size_t k = 0; k < n_; ++k) {
+      Run& run = runs_[k];
+      run.done.wait(false, std::memory_order_acquire);
+      const int base = table.rowCount();
+      if (run.failure || k == 0) {
+        placeAll();
+        if (run.part) table.appendPart(*run.part);
+      } else {
+        // A run without records gets no place; it is counted as placed all the same.
+        if (run.part && !table.fitsPart(*run.part)) placeAll();
+        if (run.part) run.place = table.reservePart(*run.part);
+        reserved_ = k + 1;
+        tell();
+      }
+      for (const ProfileField& field : run.profiles) {
+        if (!onProfileField) break;
+        try {
+          text.assign(field.text);
+          onProfileField(text);
+        } catch (...) {
+          placeAll();
+          table.setRowCount(base + field.rows);
+          throw;
+        }
+      }
+      if (run.failure) std::rethrow_exception(run.failure);
+    }
+    placeAll();
+  }
+
+ private:
+  void tell() {
+    ++news_;
+    news_.notify_all();
+  }
+
+  // The end of the bytes in with the byte at `at`, waiting for them while the file is
+  // being read.
+  std::size_t through(std::size_t at) const {
+    if (reads_ == nullptr) return bytes_.size();
+    const std::size_t end = reads_->arrived(at);
+    if (end == 0) throw BytesMissing{};
+    return end;
+  }
+
+  // The body is looked at in windows, one per run, of about equal size; run k begins
+  // at the first place in window k where the serial split ends a record too, and ends
+  // where the next run that finds one begins (or at the end of the bytes).
+  std::size_t windowStart(std::size_t j) const {
+    if (j == 0) return begin_;
+    if (j >= n_) return bytes_.size();
+    return begin_ + (bytes_.size() - begin_) / n_ * j;
+  }
+
+  // Just after the first empty line ended by CR LF that follows a line end and begins
+  // in window j (every LF ends a line, every empty line a record); npos when window j
+  // holds none, or only one that ends the bytes.
+  std::size_t cutIn(std::size_t j) const {
+    constexpr std::string_view kRecordEnd = "\n\r\n";
+    // A record end that begins in the window may end in the next one.
+    const std::size_t scanEnd = std::min(windowStart(j + 1) + kRecordEnd.size() - 1, bytes_.size());
+    std::size_t from = windowStart(j);
+    for (std::size_t end = from; end < scanEnd;) {
+      end = std::min(through(end), scanEnd);
+      if (const std::size_t at = bytes_.substr(0, end).find(kRecordEnd, from); at != std::string_view::npos) {
+        return at + kRecordEnd.size() < bytes_.size() ? at + kRecordEnd.size() : std::string_view::npos;
+      }
+      // One that lies across the end of the bytes looked at.
+      from = std::max(from, end - std::min(end, kRecordEnd.size() - 1));
+    }
+    return std::string_view::npos;
+  }
+
+  bool placeOne() {
+    for (std::size_t k = claimed_.load(); k < reserved_.load();) {
+      if (claimed_.compare_exchange_weak(k, k + 1)) {
+        if (runs_[k].part) ProviderTable::placePart(*runs_[k].part, runs_[k].place);
+        ++placed_;
+        placed_.notify_all();
         return true;
       }
     }
     return false;
-  };
+  }
+
   // Every run reserved is copied: by the workers, or else by this thread.
-  auto placeAll = [&] {
+  void placeAll() {
     while (placeOne()) {
     }
-    for (std::size_t p; (p = placed.load()) < reserved.load() - 1;) placed.wait(p);
-  };
-  auto split = [&](std::size_t k) {
+    for (std::size_t p; (p = placed_.load()) < reserved_.load() - 1;) placed_.wait(p);
+  }
+
+  void split(std::size_t k) {
     // Filled where no other thread writes; the first run's rows become the table's,
     // so it has room for them all.
     std::optional<ProviderTable::Part> part;
     std::vector<ProfileField> found;
     try {
-      part.emplace(table.startPart(k == 0 ? bytes.size() : cuts[k + 1] - cuts[k]));
-      Splitter in(bytes.substr(0, cuts[k + 1]), true, cuts[k]);
-      splitBody(in, *part, [&](std::string_view text) { found.push_back({text, part->rowCount()}); });
+      const std::size_t begin = k == 0 ? begin_ : cutIn(k);
+      if (begin != std::string_view::npos) {
+        std::size_t end = bytes_.size();
+        for (std::size_t j = k + 1; j < n_; ++j) {
+          if (const std::size_t cut = cutIn(j); cut != std::string_view::npos) {
+            end = cut;
+            break;
+          }
+        }
+        for (std::size_t at = begin; at < end; at = through(at)) {
+        }
+        part.emplace(table_.startPart(k == 0 ? bytes_.size() : end - begin));
+        Splitter in(bytes_.substr(0, end), true, begin);
+        splitBody(in, *part, [&](std::string_view text) { found.push_back({text, part->rowCount()}); });
+      }
+    } catch (const BytesMissing&) {
+      stop_ = true;
     } catch (...) {
-      runs[k].failure = std::current_exception();  // the rows split so far are kept
-      stop = true;
+      runs_[k].failure = std::current_exception();  // the rows split so far are kept
+      stop_ = true;
     }
-    runs[k].part = std::move(part);
-    runs[k].profiles = std::move(found);
-    runs[k].done.store(true, std::memory_order_release);
-    runs[k].done.notify_one();
-  };
-  const std::thread::id caller = std::this_thread::get_id();
-  auto work = [&] {
+    runs_[k].part = std::move(part);
+    runs_[k].profiles = std::move(found);
+    runs_[k].done.store(true, std::memory_order_release);
+    runs_[k].done.notify_one();
+  }
+
+  void work() {
     for (;;) {
-      const unsigned seen = news.load();
+      const unsigned seen = news_.load();
       if (placeOne()) continue;
-      if (!stop.load()) {
-        if (const std::size_t k = next++; k < n) {
+      if (!stop_.load()) {
+        if (const std::size_t k = next_++; k < n_) {
           split(k);
           continue;
         }
       }
       // This thread does the work itself when no worker could be started, and must
       // not wait for itself.
-      if (stop.load() || claimed.load() >= n || std::this_thread::get_id() == caller) return;
-      news.wait(seen);
+      if (stop_.load() || claimed_.load() >= n_ || std::this_thread::get_id() == caller_) return;
+      news_.wait(seen);
     }
-  };
-  const Workers workers(threads, work);
-  // However this thread leaves, the workers take no further run before they are joined.
-  struct StopOnLeaving {
-    std::atomic<bool>& stop;
-    std::atomic<unsigned>& news;
-    ~StopOnLeaving() {
-      stop = true;
-      ++news;
-      news.notify_all();
-    }
-  } const stopOnLeaving{stop, news};
-  // Every run before one taken is taken too, so each run waited for here gets done.
-  std::string text;
-  for (std::size_t k = 0; k < n; ++k) {
-    Run& run = runs[k];
-    run.done.wait(false, std::memory_order_acquire);
-    const int base = table.rowCount();
-    if (run.failure || k == 0) {
-      placeAll();
-      if (run.part) table.appendPart(*run.part);
-    } else {
-      if (!table.fitsPart(*run.part)) placeAll();
-      run.place = table.reservePart(*run.part);
-      reserved = k + 1;
-      tell();
-    }
-    for (const ProfileField& field : run.profiles) {
-      if (!onProfileField) break;
-      try {
-        text.assign(field.text);
-        onProfileField(text);
-      } catch (...) {
-        placeAll();
-        table.setRowCount(base + field.rows);
-        throw;
-      }
-    }
-    if (run.failure) std::rethrow_exception(run.failure);
   }
-  placeAll();
-}
+
+  const ProviderTable& table_;
+  const std::string_view bytes_;
+  const std::size_t begin_;
+  const PieceReads* const reads_;
+  const std::size_t n_;
+  std::vector<Run> runs_;
+  std::atomic<std::size_t> next_ = 0;
+  std::atomic<bool> stop_ = false;
+  // Runs [1, reserved) have their places, runs [1, claimed) are taken for copying, and
+  // `placed` of them are copied. `news` wakes a waiting worker.
+  std::atomic<std::size_t> reserved_ = 1;
+  std::atomic<std::size_t> claimed_ = 1;
+  std::atomic<std::size_t> placed_ = 0;
+  std::atomic<unsigned> news_ = 0;
+  const std::thread::id caller_ = std::this_thread::get_id();
+  // Last, so that it is made when all else is, and joined first.
+  const Workers workers_;
+};
 
 // The records of the table's file bytes, into the table: the header is looked for
 // first, then the records of the body. A large body of a whole file is split on
@@ -485,12 +568,95 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
   if (headerMissing) *headerMissing = !header && content;
   const std::size_t body = table.fileBytes().size() - in.position();
   if (header && whole && plan.threads > 1 && body > 0 && body >= plan.parallelFrom) {
-    splitInParallel(table, in.position(), plan.threads, onProfileField);
+    ParallelSplit(table, in.position(), plan.threads, nullptr).handOver(table, onProfileField);
     return;
   }
   splitBody(in, table, [&](std::string_view text) {
     if (onProfileField) onProfileField(std::string(text));
   });
+}
+
+// Where a large file's split may begin while it is still being read, its header must
+// stand within its first bytes.
+constexpr std::size_t kHeaderScan = std::size_t{64} << 10;
+
+// The reads of a large file, and its split begun while they are made; the split waits
+// for the reads' bytes, so it goes first.
+struct EarlySplit {
+  std::optional<PieceReads> reads;
+  std::optional<ParallelSplit> split;
+};
+
+// A large file read on several threads (see PieceReads), and split on worker threads
+// meanwhile, once its header has come in: true when it was read whole, and then the
+// table holds its bytes and `early` the split begun, if one was. Else `file` holds what
+// the serial way has read by then, and the serial way goes on from there (or the read
+// error is thrown). The profile fields go to no one before the file is known to be
+// whole and unchanged in size, so that a read that falls short, fails or finds more
+// bytes than it looked for ends exactly as the serial way would have.
+bool readInParallel(int fd, std::size_t size, const ReadPlan& plan, ProviderTable& table, FileBytes& file,
+                    EarlySplit& early) {
+  PieceReads& reads = early.reads.emplace(size, plan);
+  char* const bytes = file.bytes.get();
+  table.startFilling(std::move(file.bytes), size);
+  // However this leaves without a whole read whose split has begun, the workers are
+  // joined and the bytes come back.
+  bool keep = false;
+  struct GiveBack {
+    bool& keep;
+    std::optional<ParallelSplit>& split;
+    ProviderTable& table;
+    FileBytes& file;
+    ~GiveBack() {
+      if (keep) return;
+      split.reset();
+      file.bytes = table.takeFileBytes();
+    }
+  } const giveBack{keep, early.split, table, file};
+  {
+    const Workers readers(reads.threads(plan.threads), [&] { reads.read(fd, bytes); });
+    // The header is looked for as the serial split does, in the lines whole so far.
+    bool header = false;
+    std::size_t begin = 0;
+    for (std::size_t end = 0; !header && begin <= kHeaderScan && end < size;) {
+      if ((end = reads.arrived(end)) == 0) break;
+      Splitter in(std::string_view(bytes, end), false, begin);
+      Line line;
+      while (!header && in.next(line)) header = line.text == kDatabaseHeader;
+      begin = in.position();
+    }
+    if (header && size > begin && size - begin >= plan.parallelFrom) {
+      early.split.emplace(table, begin, plan.threads, &reads);
+    }
+  }
+  reads.collect(file);
+  if (file.size < size) return false;
+  // The read that finds the end, as the serial way's next one.
+  if (int err = faults::check(faults::Step::Read)) throw IoError(dosCodeFromErrno(err));
+  const ssize_t n = readAt(fd, bytes + size, std::min(plan.laterRead, file.room - size), size);
+  if (n < 0) throw IoError(dosCodeFromErrno(errno));
+  file.size += static_cast<std::size_t>(n);
+  if (n > 0) return false;
+  keep = early.split.has_value();
+  return true;
+}
+
+// Reads the whole file into one buffer. On a read error `bytes` keeps what was read
+// and the error is thrown. The first read is small, so that a file that fails early
+// has read little; the rest goes in large reads straight into the one buffer.
+void readAll(int fd, const ReadPlan& plan, ProviderTable& table, FileBytes& file, EarlySplit& early) {
+  struct stat st {};
+  const std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  // One byte more than the file holds, so that the read that finds its end needs no
+  // larger buffer.
+  file.room = size + 1;
+  file.bytes = allocateFileBuffer(file.room);
+  std::size_t chunk = plan.firstRead;
+  if (plan.threads > 1 && size >= plan.parallelFrom) {
+    if (readInParallel(fd, size, plan, table, file, early)) return;
+    chunk = plan.laterRead;
+  }
+  readRest(fd, plan, file, chunk);
 }
 
 }  // namespace
@@ -527,21 +693,29 @@ void readDatabase(const std::string& path, ProviderTable& table,
   if (opened) *opened = true;
   FileBytes file;
   std::exception_ptr failure;
+  EarlySplit early;
   try {
-    withinMemory([&] { readAll(fd, plan, file); });
+    withinMemory([&] { readAll(fd, plan, table, file, early); });
   } catch (const IoError&) {
     failure = std::current_exception();
   }
   ::close(fd);
-  // The rows point into the file's bytes, which the table keeps for as long as it
-  // holds them: a save replaces the file, never these bytes.
-  table.startFilling(std::move(file.bytes), file.size);
   try {
-    withinMemory([&] { splitRecords(table, failure == nullptr, onProfileField, headerMissing, plan); });
+    if (early.split) {
+      // Read whole, and its split begun: the table holds the bytes.
+      withinMemory([&] { early.split->handOver(table, onProfileField); });
+    } else {
+      // The rows point into the file's bytes, which the table keeps for as long as it
+      // holds them: a save replaces the file, never these bytes.
+      table.startFilling(std::move(file.bytes), file.size);
+      withinMemory([&] { splitRecords(table, failure == nullptr, onProfileField, headerMissing, plan); });
+    }
   } catch (...) {
+    early.split.reset();
     table.finishFilling();
     throw;
   }
+  early.split.reset();
   table.finishFilling();
   if (failure) std::rethrow_exception(failure);
 }

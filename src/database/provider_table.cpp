@@ -361,6 +361,12 @@ void ProviderTable::startFilling(FileBuffer bytes, std::size_t size) {
   rows_.reserve(fileSize_ / kShortestRecord + 1);
 }
 
+FileBuffer ProviderTable::takeFileBytes() {
+  FileBuffer bytes = std::move(file_);
+  clearStorage();
+  return bytes;
+}
+
 void ProviderTable::appendRow(const std::array<std::string_view, kFieldCount>& fields) {
   forgetPositioned();
   Row row;

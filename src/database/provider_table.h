@@ -163,6 +163,9 @@ class ProviderTable {
   // appended then may point into; `finishFilling` gives back the one empty row when
   // none was appended and works out whether the rows stand in name order.
   void startFilling(FileBuffer bytes = nullptr, std::size_t size = 0);
+  // Gives up a filling begun, before any row was appended: the table lets go of the
+  // file's bytes and hands them back, and is to be filled anew.
+  FileBuffer takeFileBytes();
   std::string_view fileBytes() const { return {file_.get(), fileSize_}; }
   // A row of the texts given (views into the file's bytes are kept as views, other
   // texts are copied; each is cut to 255 bytes).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <sched.h>
 #include <sys/resource.h>
@@ -414,6 +415,54 @@ TEST(DatabaseFile, ParallelReadErrorKeepsWhatTheSerialReadKeeps) {
     faults::reset();
     EXPECT_EQ(serial.error, nth <= reads ? kDosOtherIo : 0) << nth;
     EXPECT_EQ(parallel, serial) << "read " << nth << " fails";
+  }
+}
+
+// Another program changes the file's length while it is read: the fault seam's action
+// at a read, with the file's path and the length it is cut to.
+std::string changingPath;
+std::size_t cutTo = 0;
+void appendToTheFile() {
+  std::FILE* f = std::fopen(changingPath.c_str(), "ab");
+  const std::string more = providerRecord("Zulauf", "K", "NE ", "", "", "", "STANDARD ") + "N:Ende";
+  if (f == nullptr || std::fwrite(more.data(), 1, more.size(), f) != more.size()) std::abort();
+  std::fclose(f);
+}
+void cutTheFileShort() {
+  if (::truncate(changingPath.c_str(), static_cast<off_t>(cutTo)) != 0) std::abort();
+}
+
+// A file that becomes longer or shorter while it is read on several threads, whose
+// records the workers begin to split as their bytes come in, reads exactly as the
+// serial read of what the file has become: the rows, the marks, and each profile
+// field handed over once.
+TEST(DatabaseFile, ParallelReadOfAFileThatChangesLengthGivesTheSerialResultOfWhatItBecame) {
+  test::ProgramDir dir;
+  const std::string bytes = filesOfEveryKind()[0].second;
+  changingPath = dir.path() + "AOLLISTE.TXT";
+  const ReadPlan plan{.firstRead = 500, .laterRead = 700, .parallelFrom = 1, .threads = 3};
+  // The seam is asked for every read of the file's length before any is made, then
+  // for the read that finds the end.
+  const int reads = static_cast<int>(1 + (bytes.size() - 500 + 699) / 700);
+  struct Case {
+    const char* what;
+    int nth;
+    void (*change)();
+    std::size_t cut;
+  };
+  for (const Case& c :
+       {Case{"longer before the read that finds the end", reads + 1, appendToTheFile, 0},
+        Case{"longer before the reads", 1, appendToTheFile, 0}, Case{"cut in its first read", 1, cutTheFileShort, 300},
+        Case{"cut in a later read", reads, cutTheFileShort, bytes.size() * 2 / 3},
+        Case{"cut at a read's end", reads, cutTheFileShort, 500 + 700 * 2}}) {
+    SCOPED_TRACE(c.what);
+    dir.write("AOLLISTE.TXT", bytes);
+    cutTo = c.cut;
+    faults::armAction(faults::Step::Read, c.nth, c.change);
+    const ReadResult changing = readWith(changingPath, plan);
+    faults::reset();
+    EXPECT_NE(dir.read("AOLLISTE.TXT"), bytes);
+    EXPECT_EQ(changing, readWith(changingPath, ReadPlan{.threads = 1}));
   }
 }
 
