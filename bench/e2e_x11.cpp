@@ -19,7 +19,8 @@
 //   --shot FILE       an xwd picture of the screen after the setup keys, to see what
 //                     is being measured
 //
-// E2E_TRACE=1 in the environment prints every damage event on stderr.
+// E2E_TRACE=1 in the environment prints every key sent and every damage event on stderr,
+// each with its time of day to the microsecond, as `strace -tt` prints the program's calls.
 //
 // Prints one "name value" line per figure: start_ms (start to the first complete
 // frame), key_ms (median, key to the last drawn line), key_max_ms, rss_start_kb (after
@@ -44,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -59,6 +61,18 @@ using Clock = std::chrono::steady_clock;
 
 double msBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The time of day to the microsecond, as strace -tt prints it, to set a trace beside
+// the program's system calls.
+std::string wallClock() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  tm local{};
+  localtime_r(&t.tv_sec, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%06ld", local.tm_hour, local.tm_min, local.tm_sec, t.tv_nsec / 1000);
+  return text;
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -348,8 +362,8 @@ class Session {
         newWindowDrawn_ = Clock::now();
       }
       if (std::getenv("E2E_TRACE")) {
-        std::fprintf(stderr, "damage %.1f ms %dx%d+%d+%d\n", msBetween(traceStart_, Clock::now()), d.area.width,
-                     d.area.height, d.area.x, d.area.y);
+        std::fprintf(stderr, "damage %s %dx%d+%d+%d\n", wallClock().c_str(), d.area.width, d.area.height, d.area.x,
+                     d.area.y);
       }
     }
   }
@@ -362,6 +376,7 @@ class Session {
       rest = rest.substr(plus + 1);
     }
     codes.push_back(codeOf(rest));
+    if (std::getenv("E2E_TRACE")) std::fprintf(stderr, "key %s %s\n", wallClock().c_str(), key.c_str());
     for (KeyCode c : codes) XTestFakeKeyEvent(dpy_, c, True, CurrentTime);
     for (auto c = codes.rbegin(); c != codes.rend(); ++c) XTestFakeKeyEvent(dpy_, *c, False, CurrentTime);
     XFlush(dpy_);
@@ -387,7 +402,6 @@ class Session {
   std::optional<Clock::time_point> watchNewSince_;
   std::optional<Clock::time_point> newWindowDrawn_;
   std::vector<Window> newWindows_;
-  Clock::time_point traceStart_ = Clock::now();
 };
 
 double median(std::vector<double> v) {

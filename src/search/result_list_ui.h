@@ -24,6 +24,9 @@ class ResultListView : public QListView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   QModelIndex indexAt(const QPoint& point) const override;
   void doItemsLayout() override;
+  // Lays out the lines now where the view has heard of new ones, instead of on its timer,
+  // which runs after the window's next drawing and so draws the lines a second time.
+  void layOutNow() { executeDelayedItemsLayout(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -217,6 +217,10 @@ class TAOLForm : public QMainWindow {
   QPoint centredFramePosition() const;
   QToolButton* makeButton(const char* name, const char* icon, const QString& hint, int left, QAction* command);
   void emptyResults();
+  // A list view lays out its lines on a timer that runs after the window's next drawing,
+  // which then draws the list a second time: the search lays out the result list and the
+  // details pane as soon as they change.
+  void emptyDetails();
   // The details pane's lines for the selected result line; none without one.
   QStringList detailsOfSelection() const;
   // Fills the details pane with `lines` unless it shows them already.

@@ -18,6 +18,7 @@
 #include "platform/code_page.h"
 #include "platform/messages_ui.h"
 #include "platform/widget_kit_ui.h"
+#include "search/result_list_ui.h"
 #include "search/result_model.h"
 #include "search/search_walk.h"
 #include "search/t_aol_form.h"
@@ -86,7 +87,12 @@ void TAOLForm::onComboTextEdited(QComboBox* box, const QString& text) {
 
 void TAOLForm::emptyResults() {
   model_->clear();
+  emptyDetails();
+}
+
+void TAOLForm::emptyDetails() {
   ListBox2->clear();
+  ListBox2->doItemsLayout();
 }
 
 void TAOLForm::CopyPrivCombo(QComboBox& target, const std::string& preselect) {
@@ -161,7 +167,7 @@ bool TAOLForm::processPendingMessages() {
   // toolbar and the menus as they were instead of drawing them twice.
   if (!lockShown_) {
     setSearchLock(true);
-    ListBox2->clear();
+    emptyDetails();
     lockShown_ = true;
   }
   // Beyond its first screenful the list hears of new lines once a frame: each time it
@@ -169,6 +175,7 @@ bool TAOLForm::processPendingMessages() {
   const bool frameDue = now - lastFlush_ >= kit::kFrameNs;
   if (frameDue) lastFlush_ = now;
   model_->flushGrowing(frameDue);
+  static_cast<ResultListView*>(ListBox1)->layOutNow();
   QApplication::processEvents(QEventLoop::AllEvents);
   lastEvents_ = monotonicNs();
   return true;
@@ -257,6 +264,7 @@ void TAOLForm::showDetails(const QStringList& lines) {
   if (!same) {
     ListBox2->clear();
     ListBox2->addItems(lines);
+    ListBox2->doItemsLayout();
     return;
   }
   // Left as drawn, in the state a refilled pane has: nothing current, nothing selected.

@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
 
 #include "platform/ansi.h"
@@ -303,6 +306,41 @@ TEST_F(SearchTest, ASearchEndingOnTheProviderShownLeavesTheDetailsAsDrawn) {
   EXPECT_EQ(paints, 2);
 }
 
+// Counts the paints of a list view's viewport that draw lines.
+class LinePaintCounter : public QObject {
+ public:
+  explicit LinePaintCounter(QAbstractItemView& view) : view_(view) { view.viewport()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && view_.model()->rowCount() > 0) ++paints;
+    return false;
+  }
+  int paints = 0;
+
+ private:
+  QAbstractItemView& view_;
+};
+
+// A search that lets messages through (and so shows the lock) and changes the details
+// draws the new details once: not first without their lines, and again once the pane has
+// laid them out. The key comes through the event loop, as the user's does.
+TEST_F(SearchTest, ASearchDrawsTheNewDetailsOnce) {
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  w.ComboBox1->setCurrentIndex(kCritName);
+  QTest::keyClick(w.Edit1, 'd');
+  settle();
+  ASSERT_EQ(listedNames(w).front(), "Abend");
+  w.setEventsEveryRow(true);
+  LinePaintCounter details(*w.ListBox2);
+  QCoreApplication::postEvent(w.Edit1, new QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f")));
+  settle();
+  EXPECT_EQ(listedNames(w), (std::vector<std::string>{"ZDF online", "ZDF Sport"}));
+  EXPECT_EQ(w.detailLines()[0], "Weitere Kennw.: ZDFONLINE");
+  EXPECT_EQ(details.paints, 1);
+}
+
 TEST_F(SearchTest, HourglassExceptWhileTyping) {
   NavilotApp app;
   TAOLForm& w = app.main();
@@ -367,6 +405,34 @@ TEST(SearchWhileRunning, TheDetailsPaneIsEmptyWhileTheWalkLetsMessagesThrough) {
   w.ComboBox2->setCurrentIndex(1);  // "B.."
   EXPECT_EQ(emptyDuringWalk, std::optional<bool>(true));
   EXPECT_EQ(w.detailLines()[0], "Weitere Kennw.: ");
+}
+
+// Each time the walk lets messages through, the result list's scroll bar already covers
+// the lines it has heard of, before the window draws it.
+TEST(SearchWhileRunning, TheResultListIsLaidOutBeforeTheWalkLetsMessagesThrough) {
+  test::ProgramDir dir;
+  dir.write("AOLLISTE.TXT", longDatabase(200));
+  dir.write("NVCONFIG.INI", crlf({"[KONFIGURATION]", "Splash-Anzeige=False"}));
+  test::ScriptedUi ui;
+  NavilotApp app;
+  TAOLForm& w = app.main();
+  app.show();
+  w.setEventsEveryRow(true);
+  int checked = 0;
+  std::function<void()> check = [&] {
+    if (w.values().busy != 1) return;
+    const int lines = w.ListBox1->model()->rowCount();
+    const QScrollBar* bar = w.ListBox1->verticalScrollBar();
+    if (lines > 20) {
+      ++checked;
+      EXPECT_EQ(bar->maximum() + bar->pageStep(), lines);
+    }
+    QTimer::singleShot(0, &w, check);
+  };
+  QTimer::singleShot(0, &w, check);
+  w.ComboBox2->setCurrentIndex(1);  // "B.."
+  EXPECT_EQ(w.rowList().size(), 100u);
+  EXPECT_GT(checked, 50);
 }
 
 // Commands come only through window messages: a walk that lets none through (a short
