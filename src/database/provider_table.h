@@ -124,6 +124,10 @@ class ProviderTable {
   // copy of the names, made block by block of 65,536 rows when the scan first gets to
   // a block after its names changed: a scan of a few thousand rows folds at most one.
   int nextNameContaining(int from, int to, std::string_view foldedNeedle) const;
+  // Appends to `out`, in row order, every row in [from, to) whose folded name contains
+  // `foldedNeedle`, found in one scan of the folded copy: the rows nextNameContaining
+  // would give one call after the other.
+  void rowsWithNameContaining(int from, int to, std::string_view foldedNeedle, std::vector<int>& out) const;
   // The rows whose names stand folded for the scan, so that a test can find a fold
   // partly done.
   int foldedNameRows() const;
@@ -310,6 +314,10 @@ class ProviderTable {
   };
   // Block b, folded now if it was not.
   const FoldedBlock& foldedBlock(std::size_t b) const;
+  // Hands `found` each row in [from, to) whose folded name contains the needle, in row
+  // order, until it answers false.
+  template <typename Found>
+  void scanNames(int from, int to, std::string_view foldedNeedle, Found&& found) const;
   void nameChanged(int row);
   // Forgets the folded blocks from the one that holds `row` on.
   void forgetFoldedFrom(std::size_t row) {

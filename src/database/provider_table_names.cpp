@@ -137,8 +137,9 @@ bool setWideNameScan(bool wide) {
   return available;
 }
 
-int ProviderTable::nextNameContaining(int from, int to, std::string_view needle) const {
-  if (needle.empty() || from >= to) return to;
+template <typename Found>
+void ProviderTable::scanNames(int from, int to, std::string_view needle, Found&& found) const {
+  if (needle.empty() || from >= to) return;
   // Every block is there before the scan takes one, so that none moves while it reads.
   const std::size_t blocks = (rows_.size() + kFoldRows - 1) >> kFoldShift;
   if (folded_.size() < blocks) folded_.resize(blocks);
@@ -148,21 +149,41 @@ int ProviderTable::nextNameContaining(int from, int to, std::string_view needle)
     const std::size_t last = std::min(static_cast<std::size_t>(to), base + kFoldRows);
     const FoldedBlock& block = foldedBlock(base >> kFoldShift);
     const char* bytes = block.bytes.data();
+    const std::uint32_t* start = block.start.data();
     std::size_t i = first - base;
-    std::size_t pos = block.start[i];
-    const std::size_t end = block.start[last - base];
+    std::size_t pos = start[i];
+    const std::size_t end = start[last - base];
     while (pos + needle.size() <= end) {
       const char* hit = needle.size() == 1 ? static_cast<const char*>(std::memchr(bytes + pos, needle[0], end - pos))
                                            : findNeedle(bytes + pos, bytes + end, needle);
       if (hit == nullptr) break;
       const auto at = static_cast<std::size_t>(hit - bytes);
-      while (block.start[i + 1] <= at) ++i;  // the row whose name holds the hit's first byte
-      if (at + needle.size() <= block.start[i + 1]) return static_cast<int>(base + i);
-      pos = at + 1;  // the hit ran on into the next names
+      while (start[i + 1] <= at) ++i;  // the row whose name holds the hit's first byte
+      if (at + needle.size() <= start[i + 1]) {
+        if (!found(static_cast<int>(base + i))) return;
+        pos = start[++i];  // on with the next name
+      } else {
+        pos = at + 1;  // the hit ran on into the next names
+      }
     }
     first = last;
   }
-  return to;
+}
+
+int ProviderTable::nextNameContaining(int from, int to, std::string_view needle) const {
+  int row = to;
+  scanNames(from, to, needle, [&row](int r) {
+    row = r;
+    return false;
+  });
+  return row;
+}
+
+void ProviderTable::rowsWithNameContaining(int from, int to, std::string_view needle, std::vector<int>& out) const {
+  scanNames(from, to, needle, [&out](int r) {
+    out.push_back(r);
+    return true;
+  });
 }
 
 }  // namespace navilot

@@ -9,16 +9,14 @@ namespace {
 // Tests rows [from, to) and lists those that match.
 template <typename List>
 void walkRun(const ProviderTable& table, const PreparedQuery& query, int from, int to, List&& list) {
+  thread_local std::vector<int> rows;
+  rows.clear();
   if (query.searchesNames()) {
-    for (int r = table.nextNameContaining(from, to, query.needle()); r < to;
-         r = table.nextNameContaining(r + 1, to, query.needle())) {
-      list(r);
-    }
+    table.rowsWithNameContaining(from, to, query.needle(), rows);
+    for (const int r : rows) list(r);
     return;
   }
   if (const int filled = query.filledField(); filled > 0) {
-    thread_local std::vector<int> rows;
-    rows.clear();
     table.rowsWithField(from, to, filled, rows);
     for (const int r : rows) {
       if (query.matches(table.view(r))) list(r);

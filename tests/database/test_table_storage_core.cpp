@@ -273,10 +273,12 @@ class NameScanWidth {
 
 // The name scan runs over a folded copy of the names and the result positions are kept
 // as numbers; under every change to the table both must answer as the rows themselves
-// do. Short names of few letters make many hits that run on from one name into the next.
+// do. Short names of few letters make many hits that run on from one name into the next,
+// and names that hold a needle twice.
 TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
   const std::vector<std::string> names = {"", "a", "AB", "ba", ansi::fromUtf8("äb"), ansi::fromUtf8("ÄA"), "bab", "B"};
-  const std::vector<std::string> needles = {"A", "AB", "BA", "ABA", ansi::fromUtf8("Ä"), ansi::fromUtf8("BÄ"), "", "b"};
+  const std::vector<std::string> needles = {"A", "AB", "BA", "ABA", ansi::fromUtf8("Ä"), ansi::fromUtf8("BÄ"),
+                                            "",  "b",  "B"};
   std::mt19937 random(11);
   auto pick = [&](std::size_t n) { return static_cast<int>(random() % n); };
   auto name = [&] { return names[static_cast<std::size_t>(pick(names.size()))]; };
@@ -351,14 +353,19 @@ TEST(ProviderTableStorage, NameScanAndResultPositionsFollowEveryChange) {
       const std::string& needle = needles[static_cast<std::size_t>(pick(needles.size()))];
       const int from = pick(static_cast<std::size_t>(table.rowCount() + 1));
       const int to = from + pick(static_cast<std::size_t>(table.rowCount() - from + 1));
-      int expected = to;
-      for (int r = from; r < to && expected == to; ++r) {
+      std::vector<int> holding;
+      for (int r = from; r < to; ++r) {
         if (!needle.empty() &&
             UpCaseUmlaut(model[static_cast<std::size_t>(r)][kName]).find(needle) != std::string::npos) {
-          expected = r;
+          holding.push_back(r);
         }
       }
-      ASSERT_EQ(table.nextNameContaining(from, to, needle), expected) << run << " " << op << " " << needle;
+      ASSERT_EQ(table.nextNameContaining(from, to, needle), holding.empty() ? to : holding.front())
+          << run << " " << op << " " << needle;
+      std::vector<int> scanned{-1};  // appended to, as the walk's list is
+      table.rowsWithNameContaining(from, to, needle, scanned);
+      holding.insert(holding.begin(), -1);
+      ASSERT_EQ(scanned, holding) << run << " " << op << " " << needle;
     }
   }
 }
