@@ -25,10 +25,11 @@ inline constexpr std::size_t kFieldKeyLength = 2;
 int fieldOfKey(std::string_view key);
 
 // How the reader takes a file in: one read of `firstRead` bytes, then reads of
-// `laterRead` bytes; a file of at least `parallelFrom` bytes is read, and its records
-// split, on `threads` threads at once (1: all on the calling thread). Either way the
-// table, the profile fields handed over and the errors are the same. The defaults suit
-// the machine; tests make them small, so that small files go the way of large ones.
+// `laterRead` bytes. A file of at least `parallelFrom` bytes is read on up to four
+// threads at once and its records split on `threads` others meanwhile (1: all on the
+// calling thread). Either way the table, the profile fields handed over and the
+// errors are the same. The defaults suit the machine; tests make them small, so that
+// small files go the way of large ones.
 unsigned defaultReadThreads();
 struct ReadPlan {
   std::size_t firstRead = std::size_t{64} << 10;

@@ -576,6 +576,11 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
   });
 }
 
+// A handful of threads spread the kernel's copying and faulting in of the buffer's
+// fresh pages; the split, which takes several times their work, runs beside them on
+// threads of its own.
+constexpr unsigned kMostReadingThreads = 4;
+
 // Where a large file's split may begin while it is still being read, its header must
 // stand within its first bytes.
 constexpr std::size_t kHeaderScan = std::size_t{64} << 10;
@@ -614,7 +619,7 @@ bool readInParallel(int fd, std::size_t size, const ReadPlan& plan, ProviderTabl
     }
   } const giveBack{keep, early.split, table, file};
   {
-    const Workers readers(reads.threads(plan.threads), [&] { reads.read(fd, bytes); });
+    const Workers readers(reads.threads(std::min(plan.threads, kMostReadingThreads)), [&] { reads.read(fd, bytes); });
     // The header is looked for as the serial split does, in the lines whole so far.
     bool header = false;
     std::size_t begin = 0;
@@ -662,10 +667,11 @@ void readAll(int fd, const ReadPlan& plan, ProviderTable& table, FileBytes& file
 }  // namespace
 
 unsigned defaultReadThreads() {
-  // A handful of threads spread the kernel's page faults and the split; with more, on
-  // a machine that runs other work too, each waits longer for the memory. No more than
-  // the processors this process may run on, which may be fewer than the machine has.
-  static constexpr unsigned kMostThreads = 6;
+  // The split's work is spread over up to ten threads while up to four read (see
+  // kMostReadingThreads); with more, each waits longer for the memory and the
+  // processors. No more than the processors this process may run on, which may be
+  // fewer than the machine has.
+  static constexpr unsigned kMostThreads = 10;
   static const unsigned threads = [] {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
