@@ -24,6 +24,17 @@ namespace {
 // library's memmem goes byte by byte; this looks at sixteen places at once for the
 // needle's first and last bytes and compares the rest only where both are found, so
 // a long run of names streams at the pace of the memory.
+// Whether the needle's bytes between its first and its last stand at `candidate` too. A
+// typed text is short: its few bytes are compared here rather than in a call of memcmp.
+inline bool middleMatches(const char* candidate, std::string_view needle) {
+  const std::size_t n = needle.size();
+  if (n > 10) return std::memcmp(candidate + 1, needle.data() + 1, n - 2) == 0;
+  for (std::size_t k = 1; k + 1 < n; ++k) {
+    if (candidate[k] != needle[k]) return false;
+  }
+  return true;
+}
+
 #if defined(NAVILOT_AVX2)
 // The same with thirty-two places at once, on processors that have AVX2.
 __attribute__((target("avx2"))) const char* findNeedleWide(const char* at, const char* end, std::string_view needle) {
@@ -38,7 +49,7 @@ __attribute__((target("avx2"))) const char* findNeedleWide(const char* at, const
         _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(heads, first), _mm256_cmpeq_epi8(tails, last))));
     for (; mask != 0; mask &= mask - 1) {
       const char* candidate = at + __builtin_ctz(mask);
-      if (std::memcmp(candidate + 1, needle.data() + 1, n - 2) == 0) return candidate;
+      if (middleMatches(candidate, needle)) return candidate;
     }
   }
   if (static_cast<std::size_t>(end - at) < n) return nullptr;
@@ -74,12 +85,31 @@ const char* findNeedle(const char* at, const char* end, std::string_view needle)
         _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
     for (; mask != 0; mask &= mask - 1) {
       const char* candidate = at + __builtin_ctz(mask);
-      if (std::memcmp(candidate + 1, needle.data() + 1, n - 2) == 0) return candidate;
+      if (middleMatches(candidate, needle)) return candidate;
     }
   }
 #endif
   if (static_cast<std::size_t>(end - at) < n) return nullptr;
   return static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at), needle.data(), n));
+}
+
+// The row of a block whose name holds byte `at` of its folded names: the last row from
+// `row` on whose name starts at or before it. `start` holds the block's `starts` name
+// beginnings and its end, and a later one lies beyond `at`. A hit lies a dozen names or
+// so past the one before; four beginnings are compared at once.
+std::size_t rowHolding(const std::uint32_t* start, [[maybe_unused]] std::size_t starts, std::size_t row,
+                       std::size_t at) {
+#if defined(__SSE2__)
+  // A block's names take far less than 2 GiB, so the beginnings compare as signed numbers.
+  const __m128i place = _mm_set1_epi32(static_cast<int>(at));
+  for (; row + 5 <= starts; row += 4) {
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + row + 1));
+    const auto beyond = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(next, place))));
+    if (beyond != 0) return row + static_cast<std::size_t>(__builtin_ctz(beyond));
+  }
+#endif
+  while (start[row + 1] <= at) ++row;
+  return row;
 }
 
 }  // namespace
@@ -158,7 +188,7 @@ void ProviderTable::scanNames(int from, int to, std::string_view needle, Found&&
                                            : findNeedle(bytes + pos, bytes + end, needle);
       if (hit == nullptr) break;
       const auto at = static_cast<std::size_t>(hit - bytes);
-      while (start[i + 1] <= at) ++i;  // the row whose name holds the hit's first byte
+      i = rowHolding(start, block.start.size(), i, at);  // the row whose name holds the hit's first byte
       if (at + needle.size() <= start[i + 1]) {
         if (!found(static_cast<int>(base + i))) return;
         pos = start[++i];  // on with the next name
