@@ -368,10 +368,11 @@ struct BytesMissing {};
 // Destroying it stops and joins the workers.
 class ParallelSplit {
  public:
-  ParallelSplit(const ProviderTable& table, std::size_t begin, unsigned threads, const PieceReads* reads)
+  // The workers wait for `start`. While the file is read, the kernel's faulting in of
+  // its pages holds up the making of threads, so they are made before the reads begin.
+  ParallelSplit(const ProviderTable& table, unsigned threads, const PieceReads* reads)
       : table_(table),
         bytes_(table.fileBytes()),
-        begin_(begin),
         reads_(reads),
         n_(threads * kRunsPerThread),
         runs_(n_),
@@ -379,10 +380,22 @@ class ParallelSplit {
   ~ParallelSplit() {
     // However this thread leaves, the workers take no further run before they are joined.
     stop_ = true;
+    if (started_.load() == kWaiting) {
+      started_ = kDropped;
+      started_.notify_all();
+    }
     tell();
   }
   ParallelSplit(const ParallelSplit&) = delete;
   ParallelSplit& operator=(const ParallelSplit&) = delete;
+
+  // Lets the workers split the body from `begin` on (where the header's line ends).
+  void start(std::size_t begin) {
+    begin_ = begin;
+    started_.store(kStarted, std::memory_order_release);
+    started_.notify_all();
+    if (workers_.none()) work();
+  }
 
   void handOver(ProviderTable& table, const std::function<void(const std::string&)>& onProfileField) {
     // Every run before one taken is taken too, so each run waited for here gets done.
@@ -513,6 +526,15 @@ class ParallelSplit {
   }
 
   void work() {
+    // This thread does the work itself when no worker could be started, and must not
+    // wait for itself.
+    const bool caller = std::this_thread::get_id() == caller_;
+    int started;
+    while ((started = started_.load(std::memory_order_acquire)) == kWaiting) {
+      if (caller) return;
+      started_.wait(kWaiting);
+    }
+    if (started == kDropped) return;
     for (;;) {
       const unsigned seen = news_.load();
       if (placeOne()) continue;
@@ -522,17 +544,18 @@ class ParallelSplit {
           continue;
         }
       }
-      // This thread does the work itself when no worker could be started, and must
-      // not wait for itself.
-      if (stop_.load() || claimed_.load() >= n_ || std::this_thread::get_id() == caller_) return;
+      if (stop_.load() || claimed_.load() >= n_ || caller) return;
       news_.wait(seen);
     }
   }
 
   const ProviderTable& table_;
   const std::string_view bytes_;
-  const std::size_t begin_;
   const PieceReads* const reads_;
+  // Set before `started` tells it.
+  std::size_t begin_ = 0;
+  enum Started : int { kWaiting, kStarted, kDropped };
+  std::atomic<int> started_ = kWaiting;
   const std::size_t n_;
   std::vector<Run> runs_;
   std::atomic<std::size_t> next_ = 0;
@@ -568,7 +591,9 @@ void splitRecords(ProviderTable& table, bool whole, const std::function<void(con
   if (headerMissing) *headerMissing = !header && content;
   const std::size_t body = table.fileBytes().size() - in.position();
   if (header && whole && plan.threads > 1 && body > 0 && body >= plan.parallelFrom) {
-    ParallelSplit(table, in.position(), plan.threads, nullptr).handOver(table, onProfileField);
+    ParallelSplit split(table, plan.threads, nullptr);
+    split.start(in.position());
+    split.handOver(table, onProfileField);
     return;
   }
   splitBody(in, table, [&](std::string_view text) {
@@ -618,12 +643,17 @@ bool readInParallel(int fd, std::size_t size, const ReadPlan& plan, ProviderTabl
       file.bytes = table.takeFileBytes();
     }
   } const giveBack{keep, early.split, table, file};
+  try {
+    early.split.emplace(table, plan.threads, &reads);
+  } catch (const std::bad_alloc&) {
+    // Split once the file is in, as a small one is.
+  }
   {
     const Workers readers(reads.threads(std::min(plan.threads, kMostReadingThreads)), [&] { reads.read(fd, bytes); });
     // The header is looked for as the serial split does, in the lines whole so far.
     bool header = false;
     std::size_t begin = 0;
-    for (std::size_t end = 0; !header && begin <= kHeaderScan && end < size;) {
+    for (std::size_t end = 0; early.split && !header && begin <= kHeaderScan && end < size;) {
       if ((end = reads.arrived(end)) == 0) break;
       Splitter in(std::string_view(bytes, end), false, begin);
       Line line;
@@ -631,7 +661,9 @@ bool readInParallel(int fd, std::size_t size, const ReadPlan& plan, ProviderTabl
       begin = in.position();
     }
     if (header && size > begin && size - begin >= plan.parallelFrom) {
-      early.split.emplace(table, begin, plan.threads, &reads);
+      early.split->start(begin);
+    } else {
+      early.split.reset();
     }
   }
   reads.collect(file);

@@ -27,6 +27,8 @@ class Workers {
   ~Workers() {
     for (std::thread& t : threads_) t.join();
   }
+  // True when no thread could be started, and the caller did the work.
+  bool none() const { return threads_.empty(); }
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
