@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fonts_ui.h"
+#include "platform/widget_kit_ui.h"
 #include "search/result_list_ui.h"
 
 namespace navilot {
@@ -32,7 +33,7 @@ class ResultListAgainstListView : public ::testing::Test {
       view->setSelectionMode(QAbstractItemView::SingleSelection);
       view->setEditTriggers(QAbstractItemView::NoEditTriggers);
       view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      view->setStyleSheet(QStringLiteral("QListView::item { height: 16px; }"));
+      kit::drawControlsAsBlanks(*view, 16);
       view->resize(621, 161);
       view->show();
       view->setCurrentIndex(model_.index(0));
