@@ -102,6 +102,7 @@ QString germanKeys(const QKeySequence& keys) {
 }  // namespace
 
 TAOLForm::TAOLForm() {
+  startFiles_ = std::async(std::launch::async | std::launch::deferred, &TAOLForm::readStartFiles);
   setWindowTitle(QStringLiteral("Navilot"));
   setWindowIcon(readyIcon("navilot"));
   setObjectName(QStringLiteral("AOLForm"));
@@ -348,13 +349,14 @@ void TAOLForm::FormCreate() {
   AOLLogo->show();
   AOLLogo->move(SpeedPanel->width() - kLogoInset, 6);
 
-  PrivCombo.reset();
   BranchStringAdd();
   RegionStringAdd();
-  RestoreInterruptedSaves();
-  ConfigRead();
+  StartFiles files = startFiles_.get();
+  RestoreInterruptedSaves(files);
+  if (!files.read) readSettingsAndDatabase(files);
+  ConfigRead(files);
   showPair(false, false);
-  if (!messages::runOrShowError([this] { AnbieterRead(); })) return;
+  if (!messages::runOrShowError([&] { AnbieterRead(files); })) return;
   ComboBox1->setCurrentIndex(kCritAtoZ);
 }
 
@@ -368,39 +370,62 @@ void TAOLForm::RegionStringAdd() {
   for (int i = 0; i < kRegionCount; ++i) RegionString << ansi::toQString(regionName(i));
 }
 
-void TAOLForm::RestoreInterruptedSaves() {
-  std::vector<std::string> restored = tidyTemporaries(program_dir::directory());
+TAOLForm::StartFiles TAOLForm::readStartFiles() {
+  StartFiles files;
+  files.restored = tidyTemporaries(program_dir::directory());
   // A file reached through a link has its temporaries beside the file it points to.
   for (const char* name : {kDatabaseFileName, kConfigFileName}) {
     const std::string path = program_dir::file(name);
-    if (restoreInterruptedSave(path)) restored.push_back(path);
+    if (restoreInterruptedSave(path)) files.restored.push_back(path);
   }
-  for (const std::string& path : restored) {
+  if (files.restored.empty()) readSettingsAndDatabase(files);
+  return files;
+}
+
+void TAOLForm::readSettingsAndDatabase(StartFiles& files) {
+  files.read = true;
+  navilot::ConfigRead(program_dir::file(kConfigFileName), files.config);
+  files.profiles.reset();
+  bool opened = false;
+  const std::string path = program_dir::file(kDatabaseFileName);
+  // Taken before the file is opened: whatever changes it from now on is seen.
+  files.databaseStamp = stampOf(path);
+  try {
+    readDatabase(
+        path, files.table, [&files](const std::string& profiles) { files.profiles.PrivComboAdd(profiles); }, &opened,
+        &files.headerMissing);
+  } catch (const IoError& e) {
+    // Only a missing file is created by the save; one that exists and could not be
+    // read (refused, a pipe, a broken disk) would be replaced by what little was read.
+    files.incompleteOnFailure = opened || e.code() != kDosFileNotFound;
+    files.failure = std::current_exception();
+  } catch (...) {
+    files.failure = std::current_exception();
+  }
+}
+
+void TAOLForm::RestoreInterruptedSaves(const StartFiles& files) {
+  for (const std::string& path : files.restored) {
     messages::warning(kRestored.with(ansi::fromUtf8(path)));
   }
 }
 
-void TAOLForm::ConfigRead() { navilot::ConfigRead(program_dir::file(kConfigFileName), values_); }
+void TAOLForm::ConfigRead(const StartFiles& files) {
+  values_.clientDirectory = files.config.clientDirectory;
+  values_.splashSwitch = files.config.splashSwitch;
+}
 
-void TAOLForm::AnbieterRead() {
-  bool opened = false;
-  bool headerMissing = false;
-  const std::string path = program_dir::file(kDatabaseFileName);
-  // Taken before the file is opened: whatever changes it from now on is seen.
-  databaseStamp_ = stampOf(path);
-  try {
-    readDatabase(
-        path, table_, [this](const std::string& profiles) { PrivCombo.PrivComboAdd(profiles); }, &opened,
-        &headerMissing);
-  } catch (const IoError& e) {
-    // Only a missing file is created by the save; one that exists and could not be
-    // read (refused, a pipe, a broken disk) would be replaced by what little was read.
-    values_.databaseIncomplete = opened || e.code() != kDosFileNotFound;
-    throw;
+void TAOLForm::AnbieterRead(StartFiles& files) {
+  databaseStamp_ = files.databaseStamp;
+  table_ = std::move(files.table);
+  PrivCombo = std::move(files.profiles);
+  if (files.failure) {
+    values_.databaseIncomplete = files.incompleteOnFailure;
+    std::rethrow_exception(files.failure);
   }
   // A file without its header line reads as no provider at all; saving would replace
   // whatever it holds with an empty database.
-  values_.databaseIncomplete = headerMissing;
+  values_.databaseIncomplete = files.headerMissing;
 }
 
 // ---------------------------------------------------------------- saving

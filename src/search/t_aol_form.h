@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <exception>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -91,14 +93,34 @@ class TAOLForm : public QMainWindow {
   AppForms& forms() { return forms_; }
 
   // ---- start-up ----
+  // What the start-up sequence takes from the program's files. They are read on a
+  // thread of their own while the window is made, which needs none of them.
+  struct StartFiles {
+    // The files put back from a save of an earlier run that was cut off; when there are
+    // any, the settings and the database are read only after the user was told.
+    std::vector<std::string> restored;
+    bool read = false;
+    ProgramValues config;  // clientDirectory and splashSwitch
+    FileStamp databaseStamp;
+    ProviderTable table;
+    ProfileList profiles;
+    bool headerMissing = false;
+    std::exception_ptr failure;  // what reading the database threw
+    bool incompleteOnFailure = false;
+  };
+  // Puts back the files that a save of an earlier run, cut off by a crash or a kill,
+  // left incomplete; removes that run's other temporaries. Then reads the settings and
+  // the database, unless something was put back.
+  static StartFiles readStartFiles();
+  static void readSettingsAndDatabase(StartFiles& files);
   void FormCreate();
   void BranchStringAdd();
   void RegionStringAdd();
-  // Puts back the files that a save of an earlier run, cut off by a crash or a kill,
-  // left incomplete, and says so for each; removes that run's other temporaries.
-  void RestoreInterruptedSaves();
-  void ConfigRead();
-  void AnbieterRead();
+  // Says so for each file put back.
+  void RestoreInterruptedSaves(const StartFiles& files);
+  void ConfigRead(const StartFiles& files);
+  // Takes over the table and the profiles read; throws what the read threw.
+  void AnbieterRead(StartFiles& files);
 
   // ---- saving ----
   // Each returns false after showing its error.
@@ -242,6 +264,7 @@ class TAOLForm : public QMainWindow {
   FileStamp databaseStamp_;
   ProfileList PrivCombo;
   ProgramValues values_;
+  std::future<StartFiles> startFiles_;
   QStringList BranchString;
   QStringList RegionString;
   AppForms forms_;
